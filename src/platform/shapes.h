@@ -1,5 +1,5 @@
-// Drawing-only controls: a rectangle outline and a straight line. Neither takes
-// the mouse: presses go through to what lies beneath.
+// A drawing-only control: a rectangle outline. It does not take the mouse:
+// presses go through to what lies beneath.
 #pragma once
 
 #include <QWidget>
@@ -17,23 +17,6 @@ class Shape : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::uint32_t color_;
-  int width_;
-};
-
-// A line from (x1, y1) to (x2, y2) in twips of the parent; it may run past the
-// parent's edge, which cuts it off.
-class Line : public QWidget {
- public:
-  Line(QWidget* parent, int x1, int y1, int x2, int y2, std::uint32_t color, int width);
-  std::uint32_t BorderColor() const { return color_; }
-  int BorderWidth() const { return width_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QPoint from_, to_;
   std::uint32_t color_;
   int width_;
 };
