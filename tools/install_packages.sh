@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libx11-dev
-          libgtest-dev qt6-translations-l10n libbenchmark-dev)
+          libgtest-dev qt6-translations-l10n libbenchmark-dev
+          xvfb x11-utils xdotool metacity openbox)  # the last line: tests on a real X server
 if [ "${1:-}" = "--ci" ]; then
   # The checks CI runs besides the tests.
   packages+=(clang-format clang-tidy)
