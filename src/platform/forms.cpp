@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/window_place.h"
+
 namespace platform {
 namespace {
 
@@ -40,6 +42,14 @@ AppWindow* owningWindow(QObject* object) {
   return nullptr;
 }
 
+// The screen area a window placed at `at` lies in; the primary screen's for a
+// place on none.
+QRect availableArea(const QPoint& at) {
+  QScreen* screen = QGuiApplication::screenAt(at);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
 void scheduleDeletion() {
   if (QCoreApplication::instance() == nullptr) return;
   QTimer::singleShot(0, QCoreApplication::instance(), [] { deleteUnloadedWindows(); });
@@ -60,18 +70,40 @@ void AppWindow::mousePressEvent(QMouseEvent* event) {
 
 void AppWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
+// Runs before the native window is mapped, so the window manager gets the
+// place with the window.
 void AppWindow::showEvent(QShowEvent* event) {
   if (!shownOnce_) {
     shownOnce_ = true;
-    if (position_ == StartUpPosition::CenterScreen) {
-      if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-      }
-    }
+    placeOnScreen();
   }
   QWidget::showEvent(event);
+}
+
+void AppWindow::placeOnScreen() {
+  // The frame is known only once a window manager has framed the window; until
+  // then it is the window itself (the pages have none).
+  const QRect frame = frameGeometry();
+  QRect wanted = frame;
+  QRect area;
+  if (position_ == StartUpPosition::CenterScreen) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    area = screen->availableGeometry();
+    wanted.moveCenter(area.center());
+  } else {
+    area = availableArea(frame.topLeft());
+  }
+  if (area.isEmpty()) return;
+  const QRect kept = keptInside(wanted, area);
+  if (kept.topLeft() != frame.topLeft()) move(kept.topLeft());
+}
+
+void placeSideBySide(AppWindow& left, AppWindow& right) {
+  const auto [keptLeft, keptRight] = keptInsideSideBySide(
+      left.frameGeometry(), right.frameGeometry(), availableArea(left.frameGeometry().topLeft()));
+  left.move(keptLeft.topLeft());
+  right.move(keptRight.topLeft());
 }
 
 namespace detail {

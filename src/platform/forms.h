@@ -18,6 +18,8 @@ class AppWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // Where the window first shows: where the window has moved itself, or
+  // centred on the screen; either is then kept whole on the screen.
   enum class StartUpPosition { Manual, CenterScreen };
 
   explicit AppWindow(StartUpPosition position = StartUpPosition::Manual);
@@ -50,6 +52,8 @@ class AppWindow : public QWidget {
   friend void deleteUnloadedWindows();
   friend void destroyAllWindows();
 
+  void placeOnScreen();
+
   State state_ = State::New;
   StartUpPosition position_;
   bool shownOnce_ = false;
@@ -81,6 +85,10 @@ void showWindow() {
   form.raise();
   form.activateWindow();
 }
+
+// Places two windows that stand side by side, `left` to the left of `right`,
+// before they are shown: each whole on the screen, in the same order.
+void placeSideBySide(AppWindow& left, AppWindow& right);
 
 // Runs the window's unload and takes it down. The widget itself is deleted only
 // once none of its handlers is on the stack any more.
