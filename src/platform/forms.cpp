@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -57,8 +58,14 @@ void scheduleDeletion() {
 
 }  // namespace
 
-AppWindow::AppWindow(StartUpPosition position) : QWidget(nullptr), position_(position) {
+AppWindow::AppWindow(StartUpPosition position, Role role)
+    : QWidget(nullptr), position_(position), role_(role) {
   allWindows().push_back(this);
+  // The main window is a tool window, which X makes transient for the whole
+  // program, and some window managers (metacity, mutter) keep such a window
+  // above every window of the program that is no transient itself. A page's
+  // window is therefore a transient one: a dialog, owned by the main window.
+  if (role == Role::Page) setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
 AppWindow::~AppWindow() { std::erase(allWindows(), this); }
@@ -71,8 +78,9 @@ void AppWindow::mousePressEvent(QMouseEvent* event) {
 void AppWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 // Runs before the native window is mapped, so the window manager gets the
-// place with the window.
+// place and the owner with the window.
 void AppWindow::showEvent(QShowEvent* event) {
+  if (role_ == Role::Page) stackAboveMainWindow();
   if (!shownOnce_) {
     shownOnce_ = true;
     placeOnScreen();
@@ -97,6 +105,16 @@ void AppWindow::placeOnScreen() {
   if (area.isEmpty()) return;
   const QRect kept = keptInside(wanted, area);
   if (kept.topLeft() != frame.topLeft()) move(kept.topLeft());
+}
+
+void AppWindow::stackAboveMainWindow() {
+  QWindow* own = windowHandle();
+  if (own == nullptr) return;
+  for (AppWindow* form : allWindows()) {
+    if (form->role_ != Role::Main || form->isUnloaded()) continue;
+    if (QWindow* main = form->windowHandle()) own->setTransientParent(main);
+    return;
+  }
 }
 
 void placeSideBySide(AppWindow& left, AppWindow& right) {

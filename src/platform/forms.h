@@ -21,8 +21,15 @@ class AppWindow : public QWidget {
   // Where the window first shows: where the window has moved itself, or
   // centred on the screen; either is then kept whole on the screen.
   enum class StartUpPosition { Manual, CenterScreen };
+  // How the window stands among the program's others.
+  enum class Role {
+    Standalone,
+    Main,  // the menu the pages are opened from
+    Page,  // a page's window: no frame, and stacked above the main window
+  };
 
-  explicit AppWindow(StartUpPosition position = StartUpPosition::Manual);
+  explicit AppWindow(StartUpPosition position = StartUpPosition::Manual,
+                     Role role = Role::Standalone);
   ~AppWindow() override;
 
   bool isUnloaded() const { return state_ == State::Unloaded; }
@@ -53,9 +60,11 @@ class AppWindow : public QWidget {
   friend void destroyAllWindows();
 
   void placeOnScreen();
+  void stackAboveMainWindow();
 
   State state_ = State::New;
   StartUpPosition position_;
+  Role role_;
   bool shownOnce_ = false;
   int busy_ = 0;  // handlers of this window now on the stack
 };
