@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libx11-dev
           libgtest-dev qt6-translations-l10n libbenchmark-dev)
 if [ "${1:-}" = "--ci" ]; then
-  # The checks CI runs besides the tests.
-  packages+=(clang-format clang-tidy)
+  # The checks CI runs besides the tests, and the installed desktop entry's check.
+  packages+=(clang-format clang-tidy git desktop-file-utils)
 fi
 
 missing=()
