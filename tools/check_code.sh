@@ -4,6 +4,7 @@
 # Run after ./test, which leaves build/asan/compile_commands.json behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install_packages.sh --ci
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${sources[@]}"

@@ -7,8 +7,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb
           libgtest-dev qt6-translations-l10n libbenchmark-dev
           xvfb x11-utils xdotool metacity openbox)  # the last line: tests on a real X server
 if [ "${1:-}" = "--ci" ]; then
-  # The checks CI runs besides the tests.
-  packages+=(clang-format clang-tidy)
+  # The checks CI runs besides the tests, and the installed desktop entry's check.
+  packages+=(clang-format clang-tidy git desktop-file-utils)
 fi
 
 missing=()

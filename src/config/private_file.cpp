@@ -155,10 +155,14 @@ void LineWriter::write(const QByteArray& bytes) {
       QStringLiteral("не удалось записать в файл %1: %2").arg(path_, systemErrorText(error)));
 }
 
-OwnFile::OwnFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+OwnFile::OwnFile(int fd) : fd_(fd) {}
 
 OwnFile::~OwnFile() { ::close(fd_); }
 
+// Not QSaveFile: it names its temporary file after the whole name plus a
+// suffix, so a name as long as the system allows could not be saved (the hidden
+// name here is cut to fit), and it replaces whatever is at the name, where Save
+// refuses anything but a plain file.
 std::optional<QString> OwnFile::copyTo(const QString& destination) const {
   const std::optional<QByteArray> bytes = readWhole(fd_);
   if (!bytes) return systemErrorText(errno);
@@ -248,7 +252,7 @@ std::unique_ptr<OwnFile> openOwnFile(const QString& path) {
     ::close(fd);
     platform::fatalError(QStringLiteral("файл не найден: %1 (%2)").arg(path, *refused));
   }
-  return std::make_unique<OwnFile>(fd, path);
+  return std::make_unique<OwnFile>(fd);
 }
 
 }  // namespace config

@@ -24,8 +24,6 @@ class LineWriter {
   // The text in the 8-bit code page, then CR LF.
   void writeLine(QStringView text = {});
 
-  const QString& path() const { return path_; }
-
  private:
   void write(const QByteArray& bytes);
 
@@ -36,7 +34,7 @@ class LineWriter {
 // A regular file of this user's, open for reading, to be copied elsewhere.
 class OwnFile {
  public:
-  OwnFile(int fd, QString path);
+  explicit OwnFile(int fd);
   ~OwnFile();
   OwnFile(const OwnFile&) = delete;
   OwnFile& operator=(const OwnFile&) = delete;
@@ -47,11 +45,8 @@ class OwnFile {
   // Returns nothing on success, otherwise why it failed, in words for the player.
   std::optional<QString> copyTo(const QString& destination) const;
 
-  const QString& path() const { return path_; }
-
  private:
   int fd_;
-  QString path_;
 };
 
 // The temporary folder's path, absolute. One that does not exist or is no

@@ -7,14 +7,15 @@
 namespace pages {
 
 // Value widgets' values as value texts, lists as positions (-1: none chosen).
+// Read from the page's controls: what a page starts with is the page's own.
 struct MouseChoices {
-  QString sensitivity = QStringLiteral("0");
-  QString zoomSensitivity = QStringLiteral("0");
-  int filter = 1;
-  int pitchReverse = 1;
-  int yawReverse = 0;
-  int lookStrafe = 0;
-  int mouseLook = 1;
+  QString sensitivity;
+  QString zoomSensitivity;
+  int filter;
+  int pitchReverse;
+  int yawReverse;
+  int lookStrafe;
+  int mouseLook;
 };
 
 // The lines after the header "// [ Mouse Setting ] ".

@@ -107,25 +107,23 @@ void OtherPage::onLoad() {
 }
 
 QStringList OtherPage::sectionLines() const {
-  OtherChoices c;
-  c.name = nameBox->text();
-  c.serverName = serverNameBox->text();
-  c.consoleMessages = consoleMessagesList->currentIndex();
-  c.centerId = centerIdList->currentIndex();
-  c.deathNoticeTime = deathNoticeTimeValue->valueText();
-  c.fastSwitch = fastSwitchList->currentIndex();
-  c.sayTextTime = sayTextTimeValue->valueText();
-  c.radar = radarList->currentIndex();
-  c.netGraph = netGraphList->currentIndex();
-  c.autoAim = autoAimList->currentIndex();
-  c.zoomCrosshair = zoomCrosshairList->currentIndex();
-  c.showFps = showFpsList->currentIndex();
-  c.connection = connectionList->currentIndex();
-  c.menu = menuList->currentIndex();
-  c.red = consoleColorPicker->red();
-  c.green = consoleColorPicker->green();
-  c.blue = consoleColorPicker->blue();
-  return otherSection(c);
+  return otherSection({.name = nameBox->text(),
+                       .serverName = serverNameBox->text(),
+                       .consoleMessages = consoleMessagesList->currentIndex(),
+                       .centerId = centerIdList->currentIndex(),
+                       .deathNoticeTime = deathNoticeTimeValue->valueText(),
+                       .fastSwitch = fastSwitchList->currentIndex(),
+                       .sayTextTime = sayTextTimeValue->valueText(),
+                       .radar = radarList->currentIndex(),
+                       .netGraph = netGraphList->currentIndex(),
+                       .autoAim = autoAimList->currentIndex(),
+                       .zoomCrosshair = zoomCrosshairList->currentIndex(),
+                       .showFps = showFpsList->currentIndex(),
+                       .connection = connectionList->currentIndex(),
+                       .menu = menuList->currentIndex(),
+                       .red = consoleColorPicker->red(),
+                       .green = consoleColorPicker->green(),
+                       .blue = consoleColorPicker->blue()});
 }
 
 }  // namespace pages

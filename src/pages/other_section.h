@@ -7,22 +7,23 @@
 namespace pages {
 
 // Value widgets' values as value texts, lists as positions (-1: none chosen).
+// Read from the page's controls: what a page starts with is the page's own.
 struct OtherChoices {
   QString name;        // as typed
   QString serverName;  // as typed
-  int consoleMessages = 0;
-  int centerId = 1;
-  QString deathNoticeTime = QStringLiteral("0");
-  int fastSwitch = 1;
-  QString sayTextTime = QStringLiteral("0");
-  int radar = 1;
-  int netGraph = 0;
-  int autoAim = 0;
-  int zoomCrosshair = 1;
-  int showFps = 0;
-  int connection = 7;
-  int menu = 0;
-  int red = 235, green = 235, blue = 235;
+  int consoleMessages;
+  int centerId;
+  QString deathNoticeTime;
+  int fastSwitch;
+  QString sayTextTime;
+  int radar;
+  int netGraph;
+  int autoAim;
+  int zoomCrosshair;
+  int showFps;
+  int connection;
+  int menu;
+  int red, green, blue;
 };
 
 // The connection types of "Соединение" and the rate each writes.

@@ -7,13 +7,14 @@
 namespace pages {
 
 // Value widgets' values as value texts, lists as positions (-1: none chosen).
+// Read from the page's controls: what a page starts with is the page's own.
 struct PlayerChoices {
-  int bob = 1;
-  int rightHand = 1;
-  int observerCrosshair = 0;
-  QString backSpeed = QStringLiteral("400");
-  QString forwardSpeed = QStringLiteral("400");
-  QString sideSpeed = QStringLiteral("400");
+  int bob;
+  int rightHand;
+  int observerCrosshair;
+  QString backSpeed;
+  QString forwardSpeed;
+  QString sideSpeed;
 };
 
 // The lines after the header "// [ Player Setting ] ".

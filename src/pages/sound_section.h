@@ -7,12 +7,13 @@
 namespace pages {
 
 // Value widgets' values as value texts, lists as positions (-1: none chosen).
+// Read from the page's controls: what a page starts with is the page's own.
 struct SoundChoices {
-  QString volume = QStringLiteral("0");
-  QString cdVolume = QStringLiteral("0");
-  int hiSound = 1;
-  int load8bit = 0;
-  int effects3d = 0;
+  QString volume;
+  QString cdVolume;
+  int hiSound;
+  int load8bit;
+  int effects3d;
 };
 
 // The lines after the header "// [ Sound Setting ] ".

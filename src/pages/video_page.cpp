@@ -70,20 +70,18 @@ void VideoPage::onLoad() {
 }
 
 QStringList VideoPage::sectionLines() const {
-  VideoChoices c;
-  c.gamma = gammaValue->valueText();
-  c.brightness = brightnessValue->valueText();
-  c.texGamma = texGammaValue->valueText();
-  c.smokePuffs = smokePuffsValue->valueText();
-  c.decals = decalsValue->valueText();
-  c.crosshair = crosshairList->currentIndex();
-  c.hiModels = hiModelsList->currentIndex();
-  c.dynamicLight = dynamicLightList->currentIndex();
-  c.mmx = mmxList->currentIndex();
-  c.smokeRealism = smokeRealismList->currentIndex();
-  c.blood = bloodList->currentIndex();
-  c.mode3dfx = mode3dfxList->currentIndex();
-  return videoSection(c);
+  return videoSection({.gamma = gammaValue->valueText(),
+                       .brightness = brightnessValue->valueText(),
+                       .texGamma = texGammaValue->valueText(),
+                       .smokePuffs = smokePuffsValue->valueText(),
+                       .decals = decalsValue->valueText(),
+                       .crosshair = crosshairList->currentIndex(),
+                       .hiModels = hiModelsList->currentIndex(),
+                       .dynamicLight = dynamicLightList->currentIndex(),
+                       .mmx = mmxList->currentIndex(),
+                       .smokeRealism = smokeRealismList->currentIndex(),
+                       .blood = bloodList->currentIndex(),
+                       .mode3dfx = mode3dfxList->currentIndex()});
 }
 
 }  // namespace pages

@@ -7,19 +7,20 @@
 namespace pages {
 
 // Value widgets' values as value texts, lists as positions (-1: none chosen).
+// Read from the page's controls: what a page starts with is the page's own.
 struct VideoChoices {
-  QString gamma = QStringLiteral("1");
-  QString brightness = QStringLiteral("1");
-  QString texGamma = QStringLiteral("1");
-  QString smokePuffs = QStringLiteral("0");
-  QString decals = QStringLiteral("0");
-  int crosshair = 0;
-  int hiModels = 1;
-  int dynamicLight = 1;
-  int mmx = 1;
-  int smokeRealism = 0;
-  int blood = 1;
-  int mode3dfx = 1;
+  QString gamma;
+  QString brightness;
+  QString texGamma;
+  QString smokePuffs;
+  QString decals;
+  int crosshair;
+  int hiModels;
+  int dynamicLight;
+  int mmx;
+  int smokeRealism;
+  int blood;
+  int mode3dfx;
 };
 
 // The lines after the header "// [ Video Setting ] ".

@@ -197,6 +197,22 @@ void windowDestroyedElsewhere(WId id) {
       return;
     }
   }
+  // Any other window is one of Qt's boxes or dialogs (a message, the input box,
+  // the save dialog) or a popup of one: it counts as closed by its close box (a
+  // message box's OK, a dialog's Cancel), so the loop waiting for it ends and the
+  // program goes on.
+  const QWidgetList topLevels = QApplication::topLevelWidgets();
+  for (QWidget* box : topLevels) {
+    if (box->internalWinId() != id || !box->isVisible() || qobject_cast<AppWindow*>(box)) continue;
+    // Closed as the window manager's close would be: as an event of its own,
+    // not from inside the handling of the X event.
+    QTimer::singleShot(0, box, [alive = QPointer<QWidget>(box)] {
+      if (alive) alive->close();
+      // One that refuses its close box cannot stay shown without a window either.
+      if (alive && alive->isVisible()) alive->hide();
+    });
+    return;
+  }
 }
 
 void setEndHandler(EndHandler handler) { endHandlerSlot() = std::move(handler); }

@@ -121,7 +121,8 @@ void setEndHandler(EndHandler handler);  // empty: leave the process
 void clearEndRequest();
 
 // Another program destroyed this native window. A window of ours cannot come
-// back from that, so the program ends as closing the main window ends it.
+// back from that, so the program ends as closing the main window ends it; a box
+// or dialog counts as closed by its close box, and the program goes on.
 void windowDestroyedElsewhere(WId id);
 
 // Marks a window busy for the time a handler of it runs.

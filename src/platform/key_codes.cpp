@@ -226,13 +226,6 @@ int windowsKeyCode(const QKeyEvent& event, ScanCodes scanCodes) {
   return characterKeyCode(key);
 }
 
-int windowsKeyCode(const QKeyEvent& event) {
-#ifdef Q_OS_WIN
-  if (event.nativeVirtualKey() != 0) return int(event.nativeVirtualKey());
-  return windowsKeyCode(event, ScanCodes::kUnknown);
-#else
-  return windowsKeyCode(event, nativeScanCodes());
-#endif
-}
+int windowsKeyCode(const QKeyEvent& event) { return windowsKeyCode(event, nativeScanCodes()); }
 
 }  // namespace platform

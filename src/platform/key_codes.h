@@ -28,7 +28,7 @@ ScanCodes nativeScanCodes();
 // layout (Russian too) gives the names of a US keyboard; elsewhere by the
 // character the key gives, read as on a US keyboard.
 int windowsKeyCode(const QKeyEvent& event, ScanCodes scanCodes);
-// The same with this program's own scan codes; on Windows, Windows's own code.
+// The same with this program's own scan codes.
 int windowsKeyCode(const QKeyEvent& event);
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <cstring>
 
-#if defined(VESMIR_HAVE_X11) && QT_CONFIG(xcb)
+#if QT_CONFIG(xcb)
 #include <X11/XKBlib.h>  // after Qt: its macros (None, KeyPress) would clash with Qt's names
 #define VESMIR_X11_KEYMAP 1
 #endif

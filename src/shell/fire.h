@@ -15,8 +15,6 @@ constexpr int kFireRows = 51;      // y from 0 (top) to 50
 constexpr std::uint8_t kFireSeed = 50;
 constexpr int kFireSeedTop = 46;  // rows 46 to 50 are reset to kFireSeed
 constexpr int kFireDrawnTop = 4;  // rows above it are never drawn
-// A cell's pixel moves right by up to 2, so the strip needs 203 columns.
-constexpr int kFireDrawnColumns = kFireColumns + 2;
 
 class FireGrid {
  public:

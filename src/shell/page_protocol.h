@@ -9,8 +9,7 @@ namespace shell {
 // The pages of the menu, one per menu label.
 enum class MenuPage { Video, Sound, Player, Mouse, Controls, Other, Purchase };
 
-// How a page shows its window(s); a page with none set does nothing when its
-// label is clicked.
+// How a page shows its window(s); every page has one before the menu is used.
 void setPageOpener(MenuPage page, std::function<void()> show);
 void clearPageOpeners();
 

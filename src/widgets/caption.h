@@ -18,7 +18,6 @@ class Caption : public QLabel {
 
   bool isActive() const { return active_; }
   void setActive(bool active);
-  std::uint32_t foreColor() const { return foreColor_; }
   void setForeColor(std::uint32_t bgr);
 
   // As wide as its text on one line, for a caption placed without a width.

@@ -12,8 +12,6 @@ namespace widgets {
 class Line : public QWidget {
  public:
   Line(QWidget* parent, int x1, int y1, int x2, int y2, std::uint32_t color, int width);
-  std::uint32_t lineColor() const { return color_; }
-  int lineWidth() const { return width_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -10,8 +10,6 @@ namespace widgets {
 class Outline : public QWidget {
  public:
   Outline(QWidget* parent, std::uint32_t borderColor, int borderWidth);
-  std::uint32_t borderColor() const { return color_; }
-  int borderWidth() const { return width_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

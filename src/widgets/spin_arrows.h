@@ -22,7 +22,6 @@ class SpinArrows : public QWidget {
 
   // The arrows are drawn in the button-text colour unless told otherwise.
   void setArrowColor(const QColor& color);
-  QColor arrowColor() const { return arrowColor_; }
 
  signals:
   void upPressed();

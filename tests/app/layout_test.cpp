@@ -101,10 +101,28 @@ QColor backOf(QWidget* w) {
   return w->palette().color(QPalette::Window);
 }
 
-// The text (or line, or arrow) colour as the control holds it.
+// What a control draws, pixel for pixel.
+QImage drawnImage(QWidget* w) { return w->grab().toImage(); }
+
+// How thick a drawn border or line is: the first run of its colour down the
+// middle column.
+int drawnThickness(QWidget* w, const QColor& color) {
+  const QImage image = drawnImage(w);
+  const int x = image.width() / 2;
+  int y = 0;
+  while (y < image.height() && image.pixelColor(x, y) != color) ++y;
+  int run = 0;
+  while (y + run < image.height() && image.pixelColor(x, y + run) == color) ++run;
+  return run;
+}
+
+// The text colour as the control holds it; for a drawn shape, the colour drawn
+// (an outline's corner, the middle of the upper arrow).
 QColor foreOf(QWidget* w) {
-  if (auto* shape = dynamic_cast<widgets::Outline*>(w)) return bgr(shape->borderColor());
-  if (auto* spin = qobject_cast<widgets::SpinArrows*>(w)) return spin->arrowColor();
+  if (dynamic_cast<widgets::Outline*>(w) != nullptr) return drawnImage(w).pixelColor(0, 0);
+  if (qobject_cast<widgets::SpinArrows*>(w) != nullptr) {
+    return drawnImage(w).pixelColor(w->width() / 2, w->height() / 4);
+  }
   if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
     return w->palette().color(QPalette::Text);
   }
@@ -216,8 +234,7 @@ void checkWindow(QWidget& w, int width, int height, QColor back = bgr(0x00000000
 // A line from (x1, y) to (x2, y) in twips: where it lies and how it is drawn.
 void checkRule(widgets::Line* line, int x1, int x2, int y, std::uint32_t color, int width) {
   SCOPED_TRACE("titleRule");
-  EXPECT_EQ(line->lineColor(), color);
-  EXPECT_EQ(line->lineWidth(), width);
+  EXPECT_EQ(drawnThickness(line, bgr(color)), width);
   const QRect g = line->geometry();
   EXPECT_EQ(g.center().y(), px(y));
   EXPECT_LE(g.left(), px(x1));
@@ -239,7 +256,7 @@ struct PageFrame {
 void addPageFrame(std::vector<Row>& rows, pages::SettingsPage& p, const PageFrame& f) {
   checkWindow(p, f.width, f.height);
   EXPECT_TRUE(p.windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(p.outline->borderWidth(), 3);
+  EXPECT_EQ(drawnThickness(p.outline, foreOf(p.outline)), 3);
   checkRule(p.titleRule, 0, 7560, 480, 0x000000C0, 2);
   rows.push_back(
       {"outline", p.outline, 15, 15, f.outlineWidth, f.outlineHeight, {}, bgr(0x00C00000)});
@@ -599,7 +616,7 @@ TEST_F(LayoutTest, ControlsPage) {
   ASSERT_TRUE(p.isVisible());
   checkWindow(p, 7350, 8550);
   EXPECT_TRUE(p.windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(p.outline->borderWidth(), 3);
+  EXPECT_EQ(drawnThickness(p.outline, foreOf(p.outline)), 3);
   const QColor green = bgr(0x00008000), black = bgr(0x00000000);
   const auto x = Width::Exact;
   const auto& f = p.groupFrames;
@@ -726,7 +743,7 @@ TEST_F(LayoutTest, KeyboardWindow) {
   EXPECT_TRUE(k.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(k.geometry(), pxRect(6330, 75, 6570, 8430));  // just right of the weapons window
   EXPECT_EQ(k.palette().color(QPalette::Window), bgr(0x00000000));
-  EXPECT_EQ(k.outline->borderWidth(), 3);
+  EXPECT_EQ(drawnThickness(k.outline, foreOf(k.outline)), 3);
   const QColor red = bgr(0x000000FF);
   const auto x = Width::Exact;
   std::vector<Row> rows = {

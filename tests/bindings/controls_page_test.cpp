@@ -24,12 +24,10 @@ using bindings::KeyCaptureBox;
 const QColor kLavender(0xC0, 0xC0, 0xFF);
 const QColor kOrange(0xFF, 0xC0, 0x80);
 
-class ControlsPageTest : public testing_support::WizardTest {
+class ControlsPageTest : public testing_support::PagesTest {
  protected:
   void SetUp() override {
-    WizardTest::SetUp();
-    shell::setPageOpener(shell::MenuPage::Controls, [] { platform::showWindow<ControlsPage>(); });
-    platform::showWindow<shell::MainWindow>();
+    PagesTest::SetUp();
     fresh_ = tempFileBytes();
     clickMenu(mainWindow().controlsLabel);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page()));

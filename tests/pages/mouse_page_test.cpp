@@ -15,12 +15,10 @@ using testing_support::clickMenu;
 using testing_support::mainWindow;
 using testing_support::spinUp;
 
-class MousePageTest : public testing_support::WizardTest {
+class MousePageTest : public testing_support::PagesTest {
  protected:
   void SetUp() override {
-    WizardTest::SetUp();
-    shell::setPageOpener(shell::MenuPage::Mouse, [] { platform::showWindow<pages::MousePage>(); });
-    platform::showWindow<shell::MainWindow>();
+    PagesTest::SetUp();
     clickMenu(mainWindow().mouseLabel);
   }
   pages::MousePage& page() { return platform::instance<pages::MousePage>(); }

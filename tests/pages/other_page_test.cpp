@@ -33,8 +33,7 @@ TEST_F(ColorPickerTest, Presses) {
   const Case cases[] = {
       {0, 0, 0, 0, 235, 235, 235, 0x00EBEBEB}, {4, 0, 47, 0, 255, 0, 235, 0x00EB00FF},
       {9, 0, 50, 0, 255, 0, 235, 0x00EB00FF},  // held at the ends
-      {4, 0, 47, 0, 255, 0, 235, 0x00EB00FF},  {0, 47, 0, 4, 0, 235, 255, 0x00FFEB00},
-      {0, 1, 0, 1, 230, 235, 240, 0x00F0EBE6},
+      {0, 47, 0, 4, 0, 235, 255, 0x00FFEB00},  {0, 1, 0, 1, 230, 235, 240, 0x00F0EBE6},
   };
   for (const Case& c : cases) {
     QWidget page;
@@ -73,12 +72,10 @@ TEST_F(ColorPickerTest, TypingChangesNoLevel) {
   EXPECT_EQ(picker.redBox->text(), QStringLiteral("230"));
 }
 
-class OtherPageTest : public testing_support::WizardTest {
+class OtherPageTest : public testing_support::PagesTest {
  protected:
   void SetUp() override {
-    WizardTest::SetUp();
-    shell::setPageOpener(shell::MenuPage::Other, [] { platform::showWindow<pages::OtherPage>(); });
-    platform::showWindow<shell::MainWindow>();
+    PagesTest::SetUp();
     fresh_ = tempFileBytes();
     clickMenu(mainWindow().otherLabel);
   }

@@ -36,15 +36,10 @@ QByteArray bytes(const QString& header, std::initializer_list<const char*> lines
 }
 
 // The three pages through the real windows.
-class SettingsPagesTest : public testing_support::WizardTest {
+class SettingsPagesTest : public testing_support::PagesTest {
  protected:
   void SetUp() override {
-    WizardTest::SetUp();
-    shell::setPageOpener(shell::MenuPage::Video, [] { platform::showWindow<pages::VideoPage>(); });
-    shell::setPageOpener(shell::MenuPage::Sound, [] { platform::showWindow<pages::SoundPage>(); });
-    shell::setPageOpener(shell::MenuPage::Player,
-                         [] { platform::showWindow<pages::PlayerPage>(); });
-    platform::showWindow<shell::MainWindow>();
+    PagesTest::SetUp();
     fresh_ = tempFileBytes();
   }
   QByteArray fresh_;

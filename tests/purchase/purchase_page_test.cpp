@@ -44,12 +44,10 @@ struct SeenDrag {
   bool overrideCursorDuring = false;
 };
 
-class PurchasePageTest : public testing_support::WizardTest {
+class PurchasePageTest : public testing_support::PagesTest {
  protected:
   void SetUp() override {
-    WizardTest::SetUp();
-    shell::setPageOpener(shell::MenuPage::Purchase, purchase::showPurchasePage);
-    platform::showWindow<shell::MainWindow>();
+    PagesTest::SetUp();
     fresh_ = tempFileBytes();
     clickMenu(mainWindow().purchaseLabel);
   }

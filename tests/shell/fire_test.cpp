@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/pages.h"
 #include "pages/mouse_page.h"
 #include "platform/forms.h"
 #include "shell/main_window.h"
@@ -31,7 +32,7 @@ class FireLoopTest : public testing_support::WizardTest {
   void SetUp() override {
     WizardTest::SetUp();
     shell::MainWindow::holdFireLoop(false);
-    shell::setPageOpener(shell::MenuPage::Mouse, [] { platform::showWindow<pages::MousePage>(); });
+    app::registerPages();
   }
 
   struct Step {

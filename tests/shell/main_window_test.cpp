@@ -133,12 +133,6 @@ TEST_F(MainWindowTest, SectionsFollowTheOrderOfCompletion) {
                                  "\r\n// [ Video Setting ] \r\nline\r\n");
 }
 
-TEST_F(MainWindowTest, LabelOfAPageNotBuiltDoesNothing) {
-  clickMenu(mainWindow().controlsLabel);
-  EXPECT_TRUE(mainWindow().isInUse());
-  EXPECT_TRUE(playedCues().empty());
-}
-
 TEST_F(MainWindowTest, UnloadedPageIsDeletedOnceItsHandlerHasReturned) {
   clickMenu(mainWindow().mouseLabel);
   QPointer<MousePage> page = &platform::instance<MousePage>();

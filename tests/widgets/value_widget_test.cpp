@@ -117,6 +117,7 @@ TEST_F(ValueWidgetTest, LimitMessagesTitlesAndTheValueWhileTheyShow) {
       {&widgets::kSpeed, 40, std::nullopt, "800"},  // the application's title
       {&widgets::kSeconds, 100, std::nullopt, "10"},
   };
+  QString speedMessage;
   for (const Limit& l : limits) {
     dialogs_.boxes.clear();
     QWidget page;
@@ -129,9 +130,12 @@ TEST_F(ValueWidgetTest, LimitMessagesTitlesAndTheValueWhileTheyShow) {
     ASSERT_EQ(dialogs_.boxes.size(), 1u);
     EXPECT_EQ(dialogs_.boxes[0].title, l.title);
     EXPECT_EQ(valueWhileShown, QString::fromUtf8(l.valueWhileShown));
+    if (l.rules == &widgets::kSpeed) speedMessage = dialogs_.boxes[0].prompt;
   }
-  // The Latin "O", and the blank at the end of the second line.
-  EXPECT_EQ(kAboveServer.at(kAboveServer.indexOf(QLatin1Char('\r')) + 1).unicode(), u'O');
+  // The Latin "O" after the break, and the blank at the end of the second line.
+  ASSERT_TRUE(speedMessage.contains(QLatin1Char('\r')));
+  EXPECT_EQ(speedMessage.at(speedMessage.indexOf(QLatin1Char('\r')) + 1).unicode(), u'O');
+  EXPECT_TRUE(speedMessage.endsWith(QLatin1Char(' ')));
 }
 
 TEST_F(ValueWidgetTest, BoxIsLockedAndTheValueIsNeverReadFromIt) {
