@@ -48,9 +48,8 @@ widgets::Caption* makeHeader(QWidget* parent, const QString& text, const twips::
 
 }  // namespace
 
-ControlsPage::ControlsPage() : platform::AppWindow(StartUpPosition::CenterScreen) {
-  // No title bar, no border: the page closes only through "Done".
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+ControlsPage::ControlsPage() : platform::AppWindow(StartUpPosition::CenterScreen, Role::Page) {
+  // A page's window, with no title bar and no border: it closes only through "Done".
   setFixedSize(platform::twipsToPixels(kPageWidth), platform::twipsToPixels(kPageHeight));
   platform::setBackColor(this, palette::kBlack);
 

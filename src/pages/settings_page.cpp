@@ -24,9 +24,8 @@ constexpr int kRuleWidth = 2;
 }  // namespace
 
 SettingsPage::SettingsPage(const PageFrame& frame)
-    : platform::AppWindow(StartUpPosition::CenterScreen), frame_(frame) {
-  // No title bar, no border: the page closes only through "Done".
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    : platform::AppWindow(StartUpPosition::CenterScreen, Role::Page), frame_(frame) {
+  // A page's window, with no title bar and no border: it closes only through "Done".
   setFixedSize(platform::twipsToPixels(frame.width), platform::twipsToPixels(frame.height));
   platform::setBackColor(this, palette::kBlack);
 

@@ -6,9 +6,12 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/window_place.h"
 
 namespace platform {
 namespace {
@@ -40,6 +43,14 @@ AppWindow* owningWindow(QObject* object) {
   return nullptr;
 }
 
+// The screen area a window placed at `at` lies in; the primary screen's for a
+// place on none.
+QRect availableArea(const QPoint& at) {
+  QScreen* screen = QGuiApplication::screenAt(at);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
 void scheduleDeletion() {
   if (QCoreApplication::instance() == nullptr) return;
   QTimer::singleShot(0, QCoreApplication::instance(), [] { deleteUnloadedWindows(); });
@@ -47,8 +58,14 @@ void scheduleDeletion() {
 
 }  // namespace
 
-AppWindow::AppWindow(StartUpPosition position) : QWidget(nullptr), position_(position) {
+AppWindow::AppWindow(StartUpPosition position, Role role)
+    : QWidget(nullptr), position_(position), role_(role) {
   allWindows().push_back(this);
+  // The main window is a tool window, which X makes transient for the whole
+  // program, and some window managers (metacity, mutter) keep such a window
+  // above every window of the program that is no transient itself. A page's
+  // window is therefore a transient one: a dialog, owned by the main window.
+  if (role == Role::Page) setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
 AppWindow::~AppWindow() { std::erase(allWindows(), this); }
@@ -60,18 +77,51 @@ void AppWindow::mousePressEvent(QMouseEvent* event) {
 
 void AppWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
+// Runs before the native window is mapped, so the window manager gets the
+// place and the owner with the window.
 void AppWindow::showEvent(QShowEvent* event) {
+  if (role_ == Role::Page) stackAboveMainWindow();
   if (!shownOnce_) {
     shownOnce_ = true;
-    if (position_ == StartUpPosition::CenterScreen) {
-      if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-      }
-    }
+    placeOnScreen();
   }
   QWidget::showEvent(event);
+}
+
+void AppWindow::placeOnScreen() {
+  // The frame is known only once a window manager has framed the window; until
+  // then it is the window itself (the pages have none).
+  const QRect frame = frameGeometry();
+  QRect wanted = frame;
+  QRect area;
+  if (position_ == StartUpPosition::CenterScreen) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    area = screen->availableGeometry();
+    wanted.moveCenter(area.center());
+  } else {
+    area = availableArea(frame.topLeft());
+  }
+  if (area.isEmpty()) return;
+  const QRect kept = keptInside(wanted, area);
+  if (kept.topLeft() != frame.topLeft()) move(kept.topLeft());
+}
+
+void AppWindow::stackAboveMainWindow() {
+  QWindow* own = windowHandle();
+  if (own == nullptr) return;
+  for (AppWindow* form : allWindows()) {
+    if (form->role_ != Role::Main || form->isUnloaded()) continue;
+    if (QWindow* main = form->windowHandle()) own->setTransientParent(main);
+    return;
+  }
+}
+
+void placeSideBySide(AppWindow& left, AppWindow& right) {
+  const auto [keptLeft, keptRight] = keptInsideSideBySide(
+      left.frameGeometry(), right.frameGeometry(), availableArea(left.frameGeometry().topLeft()));
+  left.move(keptLeft.topLeft());
+  right.move(keptRight.topLeft());
 }
 
 namespace detail {

@@ -18,9 +18,18 @@ class AppWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // Where the window first shows: where the window has moved itself, or
+  // centred on the screen; either is then kept whole on the screen.
   enum class StartUpPosition { Manual, CenterScreen };
+  // How the window stands among the program's others.
+  enum class Role {
+    Standalone,
+    Main,  // the menu the pages are opened from
+    Page,  // a page's window: no frame, and stacked above the main window
+  };
 
-  explicit AppWindow(StartUpPosition position = StartUpPosition::Manual);
+  explicit AppWindow(StartUpPosition position = StartUpPosition::Manual,
+                     Role role = Role::Standalone);
   ~AppWindow() override;
 
   bool isUnloaded() const { return state_ == State::Unloaded; }
@@ -50,8 +59,12 @@ class AppWindow : public QWidget {
   friend void deleteUnloadedWindows();
   friend void destroyAllWindows();
 
+  void placeOnScreen();
+  void stackAboveMainWindow();
+
   State state_ = State::New;
   StartUpPosition position_;
+  Role role_;
   bool shownOnce_ = false;
   int busy_ = 0;  // handlers of this window now on the stack
 };
@@ -81,6 +94,10 @@ void showWindow() {
   form.raise();
   form.activateWindow();
 }
+
+// Places two windows that stand side by side, `left` to the left of `right`,
+// before they are shown: each whole on the screen, in the same order.
+void placeSideBySide(AppWindow& left, AppWindow& right);
 
 // Runs the window's unload and takes it down. The widget itself is deleted only
 // once none of its handlers is on the stack any more.

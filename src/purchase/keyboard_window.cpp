@@ -41,9 +41,8 @@ constexpr twips::Rect slotPlace(int slot) {
 
 }  // namespace
 
-KeyboardWindow::KeyboardWindow() : platform::AppWindow(StartUpPosition::Manual) {
+KeyboardWindow::KeyboardWindow() : platform::AppWindow(StartUpPosition::Manual, Role::Page) {
   setWindowTitle(QStringLiteral("KeyBoard"));
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setFixedSize(platform::twipsToPixels(kWindow.width), platform::twipsToPixels(kWindow.height));
   move(platform::twipsToPixels(kWindow.left), platform::twipsToPixels(kWindow.top));
   platform::setBackColor(this, palette::kBlack);

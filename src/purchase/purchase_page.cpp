@@ -8,6 +8,10 @@
 namespace purchase {
 
 void showPurchasePage() {
+  // Placed together, so that on a small screen the keyboard window stays to
+  // the right of the weapons window.
+  platform::placeSideBySide(platform::instance<WeaponsWindow>(),
+                            platform::instance<KeyboardWindow>());
   platform::showWindow<WeaponsWindow>();
   platform::showWindow<KeyboardWindow>();
 }

@@ -63,9 +63,8 @@ class ClassOption : public QRadioButton {
 
 }  // namespace
 
-WeaponsWindow::WeaponsWindow() : platform::AppWindow(StartUpPosition::Manual) {
+WeaponsWindow::WeaponsWindow() : platform::AppWindow(StartUpPosition::Manual, Role::Page) {
   setWindowTitle(QStringLiteral("Weapons"));
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setFixedSize(platform::twipsToPixels(kWindow.width), platform::twipsToPixels(kWindow.height));
   move(platform::twipsToPixels(kWindow.left), platform::twipsToPixels(kWindow.top));
   platform::setBackColor(this, palette::kBlack);

@@ -54,7 +54,7 @@ widgets::Caption* makeMenuLabel(QWidget* parent, const QString& caption, const t
 
 const QString MainWindow::kCreditText = QStringLiteral("    Made by Zelkarin");
 
-MainWindow::MainWindow() : platform::AppWindow(StartUpPosition::CenterScreen) {
+MainWindow::MainWindow() : platform::AppWindow(StartUpPosition::CenterScreen, Role::Main) {
   setWindowTitle(QStringLiteral("Vesmir"));
   // A tool window: thin title bar with the close box only, no taskbar button.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

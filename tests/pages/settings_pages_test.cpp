@@ -238,7 +238,8 @@ TEST_F(EveryPageTest, TabWalksEachPageInItsOrderFromTheOpening) {
     QTest::mouseClick(mainWindow().*walk.menu, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     const Stops order = walk.order();
     QWidget* page = order.front().second->window();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+    // The page itself: Qt counts a window active while the window it stands over is.
+    ASSERT_TRUE(QTest::qWaitFor([page] { return QApplication::activeWindow() == page; }));
     std::vector<std::string> expected, walked;
     for (const auto& stop : order) expected.push_back(stop.first);
     walked.push_back(nameOf(order, QApplication::focusWidget()));

@@ -29,7 +29,7 @@ using testing_support::readFile;
 template <MenuPage kPage>
 class TestPage : public platform::AppWindow {
  public:
-  TestPage() : platform::AppWindow(StartUpPosition::CenterScreen) {
+  TestPage() : platform::AppWindow(StartUpPosition::CenterScreen, Role::Page) {
     doneButton = new QPushButton(QStringLiteral("Done"), this);
     connect(doneButton, &QPushButton::clicked, this,
             [this] { shell::completePage(kPage, [this] { platform::unloadWindow(*this); }); });
