@@ -15,6 +15,7 @@
 #include "platform/fatal.h"
 #include "platform/forms.h"
 #include "platform/units.h"
+#include "platform/window_system.h"
 
 namespace platform {
 namespace {
@@ -34,8 +35,9 @@ class DestroyedWindowWatch final : public QAbstractNativeEventFilter {
   }
 };
 
-// Runs before QApplication's constructor.
-int& beforeTheApplication(int& argc) {
+// Runs before QApplication's constructor, which opens the display.
+int& beforeTheDisplay(int& argc, char** argv) {
+  prepareWindowSystem(argc, argv);
   // The look is the program's own: the desktop's platform theme (qt6ct, KDE's,
   // GNOME's) brings no palette, fonts or style sheet of its own.
   QApplication::setDesktopSettingsAware(false);
@@ -44,7 +46,9 @@ int& beforeTheApplication(int& argc) {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(beforeTheApplication(argc), argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(beforeTheDisplay(argc, argv), argv) {
+  windowSystemReady();
   setApplicationName(appTitle());
   // Every window is drawn the same whatever the desktop's style, palette or
   // QT_STYLE_OVERRIDE: Fusion with its own light palette and Qt's plain
