@@ -39,6 +39,19 @@ bool platformChosenByPlayer(int argc, char** argv) {
   return false;
 }
 
+// Qt's platform for this session, or none to leave Qt's own choice. Wayland
+// lets no program place its windows, and the pages and purchase windows stand
+// where their tables put them: X is asked first wherever it is offered, and
+// Wayland still serves if its server does not answer. A Wayland session
+// without X gets Wayland, whatever XDG_SESSION_TYPE says.
+const char* windowSystemFor(int argc, char** argv) {
+  if (platformChosenByPlayer(argc, argv)) return nullptr;
+  const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (x) return wayland ? "xcb;wayland" : "xcb";
+  return wayland ? "wayland" : nullptr;
+}
+
 // One message Qt gave while the application object was being made.
 struct HeldMessage {
   QtMsgType type;
@@ -86,13 +99,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 void prepareWindowSystem(int argc, char** argv) {
   openStandardDescriptors();
-  if (!platformChosenByPlayer(argc, argv) && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-    // Wayland lets no program place its windows, and the pages and purchase
-    // windows stand where their tables put them; X is asked first, Wayland
-    // still serves if the X server does not answer.
-    qputenv("QT_QPA_PLATFORM",
-            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
-  }
+  if (const char* platform = windowSystemFor(argc, argv)) qputenv("QT_QPA_PLATFORM", platform);
   {
     const std::lock_guard lock(heldLock);
     holding = true;

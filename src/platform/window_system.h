@@ -7,12 +7,12 @@ namespace platform {
 
 // Runs before the application object is made. Descriptors 0 to 2 that are
 // closed are opened on /dev/null, so nothing Qt opens later (the display's
-// connection) takes their number and receives the program's warnings. On a
-// Wayland session that also offers X (DISPLAY set) the windows go through X,
-// where they can be placed, unless the player chose Qt's platform
-// (QT_QPA_PLATFORM or -platform). Qt's messages are held from here on; if no
-// window system can be opened, the program ends with status 1 and one short
-// message on standard error.
+// connection) takes their number and receives the program's warnings. Unless
+// the player chose Qt's platform (QT_QPA_PLATFORM or -platform), a session
+// that offers X (DISPLAY set) gets X, where the windows can be placed, even
+// when it is a Wayland session; one with Wayland alone gets Wayland. Qt's
+// messages are held from here on; if no window system can be opened, the
+// program ends with status 1 and one short message on standard error.
 void prepareWindowSystem(int argc, char** argv);
 
 // Runs once the application object exists: the messages held while it was
