@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <QProcess>
 #include <QThread>
 #include <cerrno>
+#include <csignal>
 #include <vector>
 
 namespace testing_support {
@@ -23,6 +23,7 @@ pid_t spawn(const QStringList& command, int keepFd) {
   std::vector<QByteArray> words;
   for (const QString& word : command) words.push_back(word.toLocal8Bit());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (QByteArray& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
