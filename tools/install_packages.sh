@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libx11-dev
           libgtest-dev qt6-translations-l10n libbenchmark-dev
-          xvfb x11-utils xdotool metacity openbox)  # the last line: tests on a real X server
+          qt6-wayland  # the windows natively on Wayland, where no X server is offered
+          # For the tests: a real X server with window managers, a desktop theme.
+          xvfb x11-utils xdotool metacity openbox qt6ct)
 if [ "${1:-}" = "--ci" ]; then
   # The checks CI runs besides the tests, and the installed desktop entry's check.
   packages+=(clang-format clang-tidy git desktop-file-utils)

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyle>
 #include <QTranslator>
 #include <exception>
 
@@ -14,6 +15,7 @@
 #include "platform/fatal.h"
 #include "platform/forms.h"
 #include "platform/units.h"
+#include "platform/window_system.h"
 
 namespace platform {
 namespace {
@@ -33,10 +35,28 @@ class DestroyedWindowWatch final : public QAbstractNativeEventFilter {
   }
 };
 
+// Runs before QApplication's constructor, which opens the display.
+int& beforeTheDisplay(int& argc, char** argv) {
+  prepareWindowSystem(argc, argv);
+  // The look is the program's own: the desktop's platform theme (qt6ct, KDE's,
+  // GNOME's) brings no palette, fonts or style sheet of its own.
+  QApplication::setDesktopSettingsAware(false);
+  return argc;
+}
+
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(beforeTheDisplay(argc, argv), argv) {
+  windowSystemReady();
   setApplicationName(appTitle());
+  // Every window is drawn the same whatever the desktop's style, palette or
+  // QT_STYLE_OVERRIDE: Fusion with its own light palette and Qt's plain
+  // "Sans Serif" for the boxes Qt makes. Every colour and face of the windows
+  // is set on their controls; these only fill in what those leave to the style.
+  setStyle(QStringLiteral("Fusion"));
+  setPalette(style()->standardPalette());
+  setFont(QFont(QStringLiteral("Sans Serif"), 9));
   // Closing windows never ends the program by itself; unloadWindow and endProgram do.
   setQuitOnLastWindowClosed(false);
   installFonts();

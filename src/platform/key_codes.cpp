@@ -35,6 +35,21 @@ constexpr BlockKey kBlockKeys[] = {
     {60, "AB09", kOemPeriod}, {61, "AB10", kOem2},     {94, "LSGT", kOem102},
 };
 
+// The XKB key codes (evdev + 8) of the numeric pad: 0 to 9, the point, the four
+// operators and Enter. Qt 6.4 leaves Qt::KeypadModifier off these keys under
+// Wayland, so there the scan code tells the pad from the main block.
+constexpr std::uint32_t kEvdevKeypadKeys[] = {
+    90, 87, 88, 89, 83,  84,  85, 79, 80, 81,  // 0 to 9
+    91, 63, 86, 82, 106, 104,                  // . * + - / Enter
+};
+
+bool isEvdevKeypadKey(std::uint32_t xkbKeyCode) {
+  for (const std::uint32_t key : kEvdevKeypadKeys) {
+    if (key == xkbKeyCode) return true;
+  }
+  return false;
+}
+
 bool isDigitKey(int qtKey) { return qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9; }
 
 // The code of a key that means the same on every layout, from Qt's key and
@@ -210,7 +225,9 @@ ScanCodes nativeScanCodes() {
 
 int windowsKeyCode(const QKeyEvent& event, ScanCodes scanCodes) {
   const int key = event.key();
-  if (const int code = fixedKeyCode(key, event.modifiers().testFlag(Qt::KeypadModifier))) {
+  const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier) ||
+                      (scanCodes == ScanCodes::kEvdev && isEvdevKeypadKey(event.nativeScanCode()));
+  if (const int code = fixedKeyCode(key, keypad)) {
     return code;
   }
   // The layout decides Qt's key (with the Russian layout the key left of "s"

@@ -1,5 +1,6 @@
 #include "shell/timed_wait.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -28,7 +29,12 @@ void TimedWait::wait(double seconds) {
   if (ms == 0) return;
   waiting_ = true;
   timer->start(ms);
-  while (waiting_) platform::runPendingEvents();
+  while (waiting_) {
+    // Sleeps until an event comes, the tick at the latest, so the processor
+    // stays idle for the wait.
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    platform::runPendingEvents();
+  }
 }
 
 void TimedWait::onTimeout() { waiting_ = false; }

@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 
+#include "bindings/key_names.h"
+
 namespace {
 
 using platform::ScanCodes;
@@ -120,6 +122,48 @@ TEST(WindowsKeyCode, FromTheScanCodeWhateverTheLayout) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(codeOf(c, ScanCodes::kEvdev), c.expected)
+        << "scan code " << c.scanCode << ", Qt key 0x" << std::hex << c.qtKey;
+  }
+}
+
+// Under Wayland Qt 6.4 sends the numeric pad's keys without the keypad flag,
+// as the main block's "8" (Shift "*"), "=" ("+"), "/" and "-" would come; the
+// scan code tells them apart, so the pad gets the names it gets under X, and
+// follows NumLock as there. The main block's keys keep theirs.
+TEST(WindowsKeyCode, NumericPadUnderWaylandWithoutTheKeypadFlag) {
+  const struct {
+    quint32 scanCode;
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+  } cases[] = {
+      {63, Qt::Key_Asterisk, kNone, "*"},
+      {86, Qt::Key_Plus, kNone, "+"},
+      {106, Qt::Key_Slash, kNone, "Num /"},
+      {82, Qt::Key_Minus, kNone, "Num -"},
+      {79, Qt::Key_7, kNone, "Num 7"},
+      {79, Qt::Key_Home, kNone, "Home"},
+      {90, Qt::Key_0, kNone, "Num 0"},
+      {90, Qt::Key_Insert, kNone, "Insert"},
+      {84, Qt::Key_5, kNone, "Num 5"},
+      {81, Qt::Key_9, kNone, "Num 9"},
+      {81, Qt::Key_PageUp, kNone, "Page Up"},
+      {88, Qt::Key_2, kNone, "Num 2"},
+      {88, Qt::Key_Down, kNone, "DownArrow"},
+      {104, Qt::Key_Enter, kNone, "Enter"},
+      {63, Qt::Key_Asterisk, kShift, "*"},
+      // The same Qt keys from the main block.
+      {17, Qt::Key_Asterisk, kShift, "8"},
+      {21, Qt::Key_Plus, kShift, "="},
+      {61, Qt::Key_Slash, kNone, "/"},
+      {20, Qt::Key_Minus, kNone, "-"},
+      {16, Qt::Key_7, kNone, "7"},
+      {110, Qt::Key_Home, kNone, "Home"},
+  };
+  for (const auto& c : cases) {
+    QKeyEvent event(QEvent::KeyPress, c.qtKey, c.modifiers, c.scanCode, 0, 0);
+    EXPECT_EQ(bindings::keyDisplayName(windowsKeyCode(event, ScanCodes::kEvdev)).toStdString(),
+              c.name)
         << "scan code " << c.scanCode << ", Qt key 0x" << std::hex << c.qtKey;
   }
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
+#include <ctime>
 
 #include "platform/forms.h"
 #include "shell/main_window.h"
@@ -43,6 +44,24 @@ TEST_F(TimedWaitTest, ZeroHandlesNoEventAndAWaitRunsThemAll) {
     EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_FALSE(wait.timer->isActive());
   }
+}
+
+// The splash's second passes with the events handled and the processor idle.
+TEST_F(TimedWaitTest, SecondLeavesTheProcessorIdle) {
+  QWidget host;
+  shell::TimedWait wait(&host);
+  int ticks = 0;
+  QTimer ticking;
+  QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+  ticking.start(100);
+  timespec before{}, after{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+  wait.wait(1);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+  const double cpuSeconds =
+      double(after.tv_sec - before.tv_sec) + double(after.tv_nsec - before.tv_nsec) / 1e9;
+  EXPECT_LT(cpuSeconds, 0.2);
+  EXPECT_GE(ticks, 8);
 }
 
 TEST_F(TimedWaitTest, RefusedInterval) {
