@@ -137,7 +137,9 @@ void KeyboardWindow::onWriteClicked() {
 void KeyboardWindow::onAddKeyClicked() {
   const QString answer = platform::askText(QStringLiteral("New key"), QString());
   const auto characters = answer.toUcs4().size();
-  if (characters > 1) {
+  // A key name the console cannot read is refused: more than one character,
+  // or a quote, which would end the quoted key of its bind line early.
+  if (characters > 1 || platform::oneLineText(answer) != answer) {
     shell::playCue(shell::RefuseCue);
   } else if (characters == 1) {
     keyList->addItem(answer);
