@@ -149,4 +149,16 @@ TEST_F(OtherPageTest, TextsNeverBreakOutOfTheirLine) {
   EXPECT_EQ(section.count('\n'), 20);
 }
 
+// A pasted name longer than Qt's usual limit for a line edit reaches the file whole.
+TEST_F(OtherPageTest, LongPastedNameReachesTheFileWhole) {
+  pages::OtherPage& p = platform::instance<pages::OtherPage>();
+  const QByteArray name(40000, 'n');
+  QApplication::clipboard()->setText(QString::fromLatin1(name));
+  p.nameBox->setFocus();
+  QTest::keyClick(p.nameBox, Qt::Key_V, Qt::ControlModifier);
+  QTest::mouseClick(p.doneButton, Qt::LeftButton);
+  EXPECT_TRUE(
+      tempFileBytes().mid(fresh_.size()).contains("\r\nname \"" + name + "\"\r\ndeveloper"));
+}
+
 }  // namespace

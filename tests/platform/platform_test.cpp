@@ -116,6 +116,20 @@ TEST(OneLineBox, WhatWouldBreakTheLineNeverGetsIn) {
       QStringLiteral("\x20\x7e\u00a0\u0435"));
 }
 
+// Qt's line edit stops at 32,767 characters unless told otherwise.
+TEST(OneLineBox, HoldsAnyLength) {
+  const QString pasted(40000, QLatin1Char('n'));
+  QWidget window;
+  widgets::OneLineBox box(&window, 0x00000000, 0x00C00000, QFont());
+  window.show();
+  QApplication::clipboard()->setText(pasted);
+  box.setFocus();
+  QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box.text(), pasted);
+  box.showText(pasted + pasted);
+  EXPECT_EQ(box.text().size(), 80000);
+}
+
 // The system's own input box shows what its answer holds: a pasted line break
 // or other control character never appears in it; a quote stays for the
 // caller to refuse.
