@@ -132,6 +132,9 @@ void KeyboardWindow::onWriteClicked() {
   keyList->setCurrentIndex(index == keyList->count() - 1 ? 0 : index + 1);
   config::writeLines({buyBindLine(boundKeyName, slotTexts)});
   for (QString& text : slotTexts) text.clear();
+  // Write is disabled at the next tick, and Qt would hand its focus on to Done,
+  // where a stray Space would close the page.
+  keyList->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyboardWindow::onAddKeyClicked() {

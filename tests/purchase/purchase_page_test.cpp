@@ -454,6 +454,26 @@ TEST_F(PurchasePageTest, AddLeavesOutControlCharacters) {
   EXPECT_EQ(keyboardWindow().keyList->itemText(37), QStringLiteral("w"));
 }
 
+// Write is disabled once its line is written; the focus it had goes back to the
+// key list, not on to Done, so a stray Space leaves the page open.
+TEST_F(PurchasePageTest, FocusAfterWriteIsNotOnDone) {
+  KeyboardWindow& k = keyboardWindow();
+  chooseKey(0);
+  dropWeapon(1, 0);
+  pressWrite();
+  ASSERT_FALSE(k.writeButton->isEnabled());
+  QWidget* focused = k.focusWidget();
+  EXPECT_EQ(focused, k.keyList);
+  ASSERT_NE(focused, nullptr);
+  QTest::keyClick(focused, Qt::Key_Space);
+  k.keyList->hidePopup();
+  platform::runPendingEvents();
+  EXPECT_TRUE(k.isVisible());
+  EXPECT_TRUE(weaponsWindow().isVisible());
+  EXPECT_TRUE(mainWindow().purchaseLabel->isActive());
+  EXPECT_EQ(written(), kHeader + "bind \"F1\" \"1-1;reset\"\r\n");
+}
+
 // The player's road: F1, two weapons, Write, Done, and the file.
 TEST_F(PurchasePageTest, RoadOfOneKey) {
   chooseKey(0);
