@@ -81,6 +81,20 @@ QByteArray hiddenName(QByteArray name, const QByteArray& folder) {
   return "." + name + ".XXXXXX";
 }
 
+// Save replaces only a plain file the player may write: a device, a pipe or a
+// socket would become a plain file, and a read-only one would lose what the
+// player protected. A file with no write permission at all is read-only even
+// for root, who would otherwise be let through.
+std::optional<QString> refusedDestination(const QByteArray& target, const struct stat& existing) {
+  if (S_ISDIR(existing.st_mode)) return systemErrorText(EISDIR);
+  if (!S_ISREG(existing.st_mode)) return QStringLiteral("это не обычный файл");
+  if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+    return systemErrorText(errno);
+  }
+  if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return systemErrorText(EACCES);
+  return std::nullopt;
+}
+
 std::optional<QByteArray> readWhole(int fd) {
   QByteArray bytes;
   char chunk[65536];
@@ -168,7 +182,9 @@ std::optional<QString> OwnFile::copyTo(const QString& destination) const {
   const QByteArray target = nativePath(*linked);
   struct stat existing {};
   const bool exists = ::stat(target.constData(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) return systemErrorText(EISDIR);
+  if (exists) {
+    if (std::optional<QString> refused = refusedDestination(target, existing)) return refused;
+  }
 
   // Written beside the destination, then renamed over it in one step.
   const QFileInfo where(*linked);

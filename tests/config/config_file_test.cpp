@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <iostream>
 #include <vector>
 
 #include "config/config_text.h"
@@ -143,6 +148,85 @@ TEST_F(SaveTest, NamesUpToTheLongestTheSystemTakes) {
     EXPECT_EQ(others({name}), QStringList());
     QFile::remove(inTemp(name));
   }
+}
+
+// Save replaces only a missing file or a plain file the player may write; a
+// read-only file is one with no write permission, for root too. Anything else
+// is reported, naming the file and the reason, and left exactly as it was
+// (through a link as well), and Save can be tried again.
+TEST_F(SaveTest, RefusesWhatIsNoPlainFileThePlayerMayWrite) {
+  config::createConfigFile();
+  struct Case {
+    const char* name;
+    std::function<int(const QByteArray&)> make;  // 0, or the error that stopped it
+    const char* reason;
+  };
+  const auto made = [](int result) { return result == 0 ? 0 : errno; };
+  const Case cases[] = {
+      {"device.cfg",
+       [&](const QByteArray& p) { return made(::mknod(p, S_IFCHR | 0666, makedev(1, 3))); },
+       "это не обычный файл"},
+      {"pipe.cfg", [&](const QByteArray& p) { return made(::mkfifo(p, 0666)); },
+       "это не обычный файл"},
+      {"socket.cfg",
+       [&](const QByteArray& p) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::strncpy(address.sun_path, p.constData(), sizeof address.sun_path - 1);
+         const int result =
+             made(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+         ::close(fd);
+         return result;
+       },
+       "это не обычный файл"},
+      {"read-only.cfg",
+       [&](const QByteArray& p) {
+         writeFile(QFile::decodeName(p), "protected");
+         return made(::chmod(p, 0444));
+       },
+       "нет прав на запись"},
+      {"link-to-pipe.cfg", [&](const QByteArray& p) { return made(::symlink("pipe.cfg", p)); },
+       "это не обычный файл"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = inTemp(QString::fromLatin1(c.name));
+    const QByteArray native = QFile::encodeName(path);
+    if (const int error = c.make(native); error != 0) {
+      // Making a device takes a privilege that a container may withhold.
+      ASSERT_EQ(error, EPERM);
+      std::cout << "not checked, cannot be made here: " << c.name << std::endl;
+      continue;
+    }
+    struct stat before {};
+    ASSERT_EQ(::lstat(native, &before), 0);
+    const QByteArray bytes = S_ISREG(before.st_mode) ? readFile(path) : QByteArray();
+    dialogs_.boxes.clear();
+    dialogs_.saveAnswers.push_back(path);
+    EXPECT_FALSE(config::saveConfigFile());
+    const QString shown = dialogs_.boxes.empty() ? QString() : dialogs_.boxes[0].prompt;
+    EXPECT_EQ(dialogs_.boxes.size(), 1u);
+    EXPECT_TRUE(shown.contains(path));
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << shown.toStdString();
+    struct stat after {};
+    ASSERT_EQ(::lstat(native, &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(after.st_size, before.st_size);
+    if (S_ISREG(after.st_mode)) {
+      EXPECT_EQ(readFile(path), bytes);
+    }
+  }
+  // Nothing half-written was left behind, and the next name is taken.
+  for (const QString& name :
+       QDir(inTemp(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+  }
+  dialogs_.boxes.clear();
+  saveAs(inTemp(QStringLiteral("good.cfg")));
+  EXPECT_EQ(readFile(inTemp(QStringLiteral("good.cfg"))), expectedFreshFile());
 }
 
 // Anything but a regular file of this user's at cfg.cfg ends the program with
