@@ -15,9 +15,11 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "config/config_text.h"
+#include "config/private_file.h"
 #include "platform/dialogs.h"
 #include "support/expected_template.h"
 #include "support/wizard_test.h"
@@ -227,6 +229,133 @@ TEST_F(SaveTest, RefusesWhatIsNoPlainFileThePlayerMayWrite) {
   dialogs_.boxes.clear();
   saveAs(inTemp(QStringLiteral("good.cfg")));
   EXPECT_EQ(readFile(inTemp(QStringLiteral("good.cfg"))), expectedFreshFile());
+}
+
+// An environment variable set for one case and put back after it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<QByteArray>& value) : name_(name) {
+    if (qEnvironmentVariableIsSet(name)) old_ = qgetenv(name);
+    if (value) {
+      qputenv(name, *value);
+    } else {
+      qunsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      qputenv(name_, *old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<QByteArray> old_;
+};
+
+mode_t modeOf(const QString& path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path), &st) != 0) return 0;
+  return st.st_mode;
+}
+
+// Without TMPDIR the file is built in a folder of the player's own: the
+// session's runtime folder when it has one.
+TEST_F(ConfigFileTest, WithoutTmpdirTheSessionFolderIsUsed) {
+  const QString session = inTemp(QStringLiteral("session"));
+  ASSERT_EQ(::mkdir(QFile::encodeName(session), 0700), 0);
+  const ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(session));
+  const ScopedEnv tmpdir("TMPDIR", std::nullopt);
+  config::createConfigFile();
+  EXPECT_EQ(config::temporaryConfigPath(), session + QStringLiteral("/cfg.cfg"));
+  EXPECT_EQ(readFile(session + QStringLiteral("/cfg.cfg")), expectedFreshFile());
+  EXPECT_FALSE(QFileInfo::exists(tempFilePath()));
+}
+
+// Otherwise a folder of the player's own in the shared one, which is made when
+// missing and closed to other accounts; another account's files there are not
+// touched.
+TEST_F(ConfigFileTest, OwnFolderInTheSharedOne) {
+  const QString shared = inTemp(QString());
+  const QString own = inTemp(QStringLiteral("vesmir-%1").arg(::geteuid()));
+  const QString session = inTemp(QStringLiteral("session"));
+  ASSERT_EQ(::mkdir(QFile::encodeName(session), 0700), 0);
+  EXPECT_EQ(config::ownTemporaryFolder(session, shared), session);
+
+  struct Case {
+    const char* what;
+    QString given;
+    std::function<void()> make;
+  };
+  std::vector<Case> sessions = {
+      {"no session folder", QString(), [] {}},
+      {"a relative name", QStringLiteral("session"), [] {}},
+      {"one others may enter", session, [&] { ::chmod(QFile::encodeName(session), 0755); }},
+  };
+  if (::geteuid() == 0) {  // only root can give a folder away
+    sessions.push_back({"another account's", session, [&] {
+                          ::chmod(QFile::encodeName(session), 0700);
+                          ASSERT_EQ(::chown(QFile::encodeName(session), 65534, 65534), 0);
+                        }});
+  }
+  for (const Case& c : sessions) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    EXPECT_EQ(config::ownTemporaryFolder(c.given, shared), own);
+    EXPECT_EQ(modeOf(own), S_IFDIR | 0700u);
+  }
+
+  // A folder of the player's own that others could write into is closed to them.
+  writeFile(own + QStringLiteral("/kept"), "kept");
+  ::chmod(QFile::encodeName(own), 0777);
+  EXPECT_EQ(config::ownTemporaryFolder(QString(), shared), own);
+  EXPECT_EQ(modeOf(own), S_IFDIR | 0700u);
+  EXPECT_EQ(readFile(own + QStringLiteral("/kept")), "kept");
+}
+
+// A link or something else in the way, or another account's folder, is
+// reported like the file and left as it was.
+TEST_F(ConfigFileTest, OwnFolderRefusedWhenItIsNotOurs) {
+  const QString shared = inTemp(QString());
+  const QString own = inTemp(QStringLiteral("vesmir-%1").arg(::geteuid()));
+  const QByteArray native = QFile::encodeName(own);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {"link",
+       [&] {
+         ASSERT_TRUE(QDir().mkdir(inTemp(QStringLiteral("elsewhere"))));
+         ASSERT_EQ(::symlink("elsewhere", native), 0);
+       },
+       "символическая ссылка"},
+      {"file", [&] { writeFile(own, "theirs"); }, "не папка"},
+  };
+  if (::geteuid() == 0) {  // only root can give a folder away
+    cases.push_back({"another account's",
+                     [&] {
+                       ASSERT_EQ(::mkdir(native, 0755), 0);
+                       ASSERT_EQ(::chown(native, 65534, 65534), 0);
+                     },
+                     "другому пользователю"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::unlink(native);
+    ::rmdir(native);
+    c.make();
+    const mode_t before = modeOf(own);
+    EXPECT_EXIT(config::ownTemporaryFolder(QString(), shared), ::testing::ExitedWithCode(1),
+                std::string("vesmir-[0-9]+.*") + c.reason);
+    EXPECT_EQ(modeOf(own), before);
+    EXPECT_FALSE(QFileInfo::exists(inTemp(QStringLiteral("elsewhere/cfg.cfg"))));
+  }
 }
 
 // Anything but a regular file of this user's at cfg.cfg ends the program with
