@@ -81,6 +81,20 @@ QByteArray hiddenName(QByteArray name, const QByteArray& folder) {
   return "." + name + ".XXXXXX";
 }
 
+// Save replaces only a plain file the player may write: a device, a pipe or a
+// socket would become a plain file, and a read-only one would lose what the
+// player protected. A file with no write permission at all is read-only even
+// for root, who would otherwise be let through.
+std::optional<QString> refusedDestination(const QByteArray& target, const struct stat& existing) {
+  if (S_ISDIR(existing.st_mode)) return systemErrorText(EISDIR);
+  if (!S_ISREG(existing.st_mode)) return QStringLiteral("это не обычный файл");
+  if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+    return systemErrorText(errno);
+  }
+  if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return systemErrorText(EACCES);
+  return std::nullopt;
+}
+
 std::optional<QByteArray> readWhole(int fd) {
   QByteArray bytes;
   char chunk[65536];
@@ -172,7 +186,9 @@ std::optional<QString> OwnFile::copyTo(const QString& destination) const {
   const QByteArray target = nativePath(*linked);
   struct stat existing {};
   const bool exists = ::stat(target.constData(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) return systemErrorText(EISDIR);
+  if (exists) {
+    if (std::optional<QString> refused = refusedDestination(target, existing)) return refused;
+  }
 
   // Written beside the destination, then renamed over it in one step.
   const QFileInfo where(*linked);
@@ -194,23 +210,57 @@ std::optional<QString> OwnFile::copyTo(const QString& destination) const {
   return std::nullopt;
 }
 
+namespace {
+
+[[noreturn]] void folderUnavailable(const QString& folder, const QString& reason) {
+  platform::fatalError(QStringLiteral("временная папка %1 недоступна: %2").arg(folder, reason));
+}
+
+// A folder only this user can enter: nobody else can put anything in it first.
+bool isPrivateFolder(const QString& folder) {
+  struct stat st {};
+  return QDir::isAbsolutePath(folder) && ::stat(nativePath(folder).constData(), &st) == 0 &&
+         S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+}  // namespace
+
 QString temporaryFolder() {
+  const QString named = qEnvironmentVariable("TMPDIR");
+  if (named.isEmpty()) {
+    return ownTemporaryFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("/tmp"));
+  }
   // The folder Qt would name, but one that is missing is reported: Qt's answer
   // for it is empty, and the file would land in the current folder.
-  QString named = qEnvironmentVariable("TMPDIR");
-  if (named.isEmpty()) named = QStringLiteral("/tmp");
   const QString folder = QFileInfo(named).absoluteFilePath();
   struct stat st {};
-  std::optional<QString> refused;
-  if (::stat(nativePath(folder).constData(), &st) != 0) {
-    refused = folderFailure(errno);
-  } else if (!S_ISDIR(st.st_mode)) {
-    refused = QStringLiteral("это не папка");
-  }
-  if (refused) {
-    platform::fatalError(QStringLiteral("временная папка %1 недоступна: %2").arg(folder, *refused));
-  }
+  if (::stat(nativePath(folder).constData(), &st) != 0)
+    folderUnavailable(folder, folderFailure(errno));
+  if (!S_ISDIR(st.st_mode)) folderUnavailable(folder, QStringLiteral("это не папка"));
   return QDir::toNativeSeparators(QFileInfo(folder).canonicalFilePath());
+}
+
+QString ownTemporaryFolder(const QString& sessionFolder, const QString& shared) {
+  if (isPrivateFolder(sessionFolder)) return QDir::toNativeSeparators(sessionFolder);
+  const QString folder =
+      QDir(shared).filePath(QStringLiteral("vesmir-%1").arg(std::uint64_t(::geteuid())));
+  const QByteArray native = nativePath(folder);
+  if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+    folderUnavailable(folder, folderFailure(errno));
+  }
+  // Taken as it is only when it is this user's own folder; in a shared folder
+  // with the sticky bit, as the system's is, nobody else can then replace it.
+  struct stat st {};
+  if (::lstat(native.constData(), &st) != 0) folderUnavailable(folder, folderFailure(errno));
+  if (S_ISLNK(st.st_mode)) folderUnavailable(folder, QStringLiteral("это символическая ссылка"));
+  if (!S_ISDIR(st.st_mode)) folderUnavailable(folder, QStringLiteral("это не папка"));
+  if (st.st_uid != ::geteuid()) {
+    folderUnavailable(folder, QStringLiteral("папка принадлежит другому пользователю"));
+  }
+  if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0) {
+    folderUnavailable(folder, systemErrorText(errno));
+  }
+  return QDir::toNativeSeparators(folder);
 }
 
 std::unique_ptr<LineWriter> createPrivateTextFile(const QString& path) {

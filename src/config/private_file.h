@@ -49,9 +49,17 @@ class OwnFile {
   int fd_;
 };
 
-// The temporary folder's path, absolute. One that does not exist or is no
-// folder is a fatal error.
+// The temporary folder's path, absolute: $TMPDIR when it is set (one that does
+// not exist or is no folder is a fatal error), otherwise ownTemporaryFolder of
+// the session's $XDG_RUNTIME_DIR and /tmp.
 QString temporaryFolder();
+
+// A temporary folder of this user's own, which no other account can take
+// first: `sessionFolder` when it is this user's folder that nobody else may
+// enter, otherwise "vesmir-" and the user's number under `shared`, made when
+// missing and closed to others. A link there or another user's folder is a
+// fatal error and is left untouched.
+QString ownTemporaryFolder(const QString& sessionFolder, const QString& shared);
 
 // Creates the file anew (emptying one that is there) for 8-bit text. It is
 // made readable by its owner alone, and it must be a regular file of this

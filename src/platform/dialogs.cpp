@@ -23,21 +23,25 @@ QString shownPrompt(QString prompt) {
   return prompt;
 }
 
-// Applied by the box to every change, typed, pasted, dropped or set: the text
-// is made one line and always accepted.
-class OneLineValidator final : public QValidator {
+// Applied by the box to every change, typed, pasted, dropped or set: what
+// `leftOut` names is taken out and the rest always accepted.
+class LeavingOutValidator final : public QValidator {
  public:
-  using QValidator::QValidator;
+  LeavingOutValidator(QObject* parent, bool (*leftOut)(QChar))
+      : QValidator(parent), leftOut_(leftOut) {}
 
   State validate(QString& input, int& pos) const override {
     int before = 0;
     for (int i = 0; i < pos && i < input.size(); ++i) {
-      if (input.at(i).unicode() < 0x20) ++before;
+      if (leftOut_(input.at(i))) ++before;
     }
-    input = oneLineText(input);
+    input.removeIf(leftOut_);
     pos -= before;
     return Acceptable;
   }
+
+ private:
+  bool (*leftOut_)(QChar);
 };
 
 // One OK button, no icon.
@@ -73,8 +77,11 @@ class QtDialogs final : public Dialogs {
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(shownPrompt(prompt));
     box.setWindowTitle(shownTitle(title));
-    // What the box shows is what the answer holds: no pasted line break.
-    if (auto* line = box.findChild<QLineEdit*>()) keepOneLine(line);
+    // What the box shows is what the answer holds: no pasted line break. A
+    // quote stays in sight, for the caller to refuse.
+    if (auto* line = box.findChild<QLineEdit*>()) {
+      line->setValidator(new LeavingOutValidator(line, isControlCharacter));
+    }
     if (box.exec() != QDialog::Accepted) return QString();
     return box.textValue();
   }
@@ -97,12 +104,21 @@ Dialogs*& installed() {
 
 }  // namespace
 
+bool isControlCharacter(QChar c) {
+  const char16_t code = c.unicode();
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+bool isLeftOutOfOneLine(QChar c) { return isControlCharacter(c) || c == QLatin1Char('"'); }
+
 QString oneLineText(QString text) {
-  text.removeIf([](QChar c) { return c.unicode() < 0x20; });
+  text.removeIf(isLeftOutOfOneLine);
   return text;
 }
 
-void keepOneLine(QLineEdit* box) { box->setValidator(new OneLineValidator(box)); }
+void keepOneLine(QLineEdit* box) {
+  box->setValidator(new LeavingOutValidator(box, isLeftOutOfOneLine));
+}
 
 QString appTitle() { return QStringLiteral("Vesmir"); }
 
@@ -118,7 +134,9 @@ void showMessage(const QString& prompt, const std::optional<QString>& title) {
 }
 
 QString askText(const QString& prompt, const QString& title) {
-  return oneLineText(currentDialogs().askText(prompt, title));
+  QString answer = currentDialogs().askText(prompt, title);
+  answer.removeIf(isControlCharacter);
+  return answer;
 }
 
 void configureSaveDialog(QFileDialog& dialog, const QStringList& nameFilters,

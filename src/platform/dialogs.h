@@ -39,8 +39,13 @@ class Dialogs {
                                               QFileDialog::Options options) = 0;
 };
 
-// The text without its control characters (below U+0020): what a one-line box
-// holds. A line break typed, pasted or dropped would end the line it goes into.
+// A control character: C0 (below U+0020), DEL or C1 (U+007F to U+009F).
+bool isControlCharacter(QChar c);
+// What a one-line box leaves out: a control character, which would end or
+// garble the line it goes into, and the double quote, which would end the
+// quoted value the line holds, so that the rest ran as console commands.
+bool isLeftOutOfOneLine(QChar c);
+// The text as a one-line box holds it: without what it leaves out.
 QString oneLineText(QString text);
 // Makes a line edit hold oneLineText of whatever reaches it.
 void keepOneLine(QLineEdit* box);
@@ -50,7 +55,8 @@ Dialogs& currentDialogs();
 void setDialogs(Dialogs* dialogs);  // nullptr: back to Qt's
 
 // Convenience calls on the dialogs in use. The input box's answer is one line:
-// its control characters (a pasted line break) are left out.
+// its control characters (a pasted line break) are left out. A double quote
+// stays in the answer: the caller decides what it makes of it.
 void showMessage(const QString& prompt, const std::optional<QString>& title = {});
 QString askText(const QString& prompt, const QString& title);
 

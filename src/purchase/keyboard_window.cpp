@@ -131,12 +131,17 @@ void KeyboardWindow::onWriteClicked() {
   keyList->setCurrentIndex(index == keyList->count() - 1 ? 0 : index + 1);
   config::writeLines({buyBindLine(boundKeyName, slotTexts)});
   for (QString& text : slotTexts) text.clear();
+  // Write is disabled at the next tick, and Qt would hand its focus on to Done,
+  // where a stray Space would close the page.
+  keyList->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyboardWindow::onAddKeyClicked() {
   const QString answer = platform::askText(QStringLiteral("New key"), QString());
   const auto characters = answer.toUcs4().size();
-  if (characters > 1) {
+  // A key name the console cannot read is refused: more than one character,
+  // or a quote, which would end the quoted key of its bind line early.
+  if (characters > 1 || platform::oneLineText(answer) != answer) {
     shell::playCue(shell::RefuseCue);
   } else if (characters == 1) {
     keyList->addItem(answer);

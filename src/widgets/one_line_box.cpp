@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <limits>
 
 #include "platform/dialogs.h"
 #include "platform/units.h"
@@ -23,6 +24,8 @@ OneLineBox::OneLineBox(QWidget* parent, std::uint32_t backColor, std::uint32_t f
   setPalette(palette);
   setFrame(true);
   platform::keepOneLine(this);
+  // No length limit: Qt's line edit would cut whatever passes 32,767 characters.
+  setMaxLength(std::numeric_limits<int>::max());
   // Typing raises changed the same way as the program's own writes.
   connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
     if (now == last_) return;

@@ -8,9 +8,9 @@
 namespace widgets {
 
 // changed is raised at once, inside the write or the typing that gave the box
-// a different text, and only then. The box never holds a control character:
-// whatever reaches it, typed, pasted, dropped or written, arrives as
-// platform::oneLineText.
+// a different text, and only then. The box never holds a control character or
+// a double quote: whatever reaches it, typed, pasted, dropped or written,
+// arrives as platform::oneLineText. It holds text of any length.
 class OneLineBox : public QLineEdit {
   Q_OBJECT
 

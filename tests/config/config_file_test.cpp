@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <iostream>
+#include <optional>
 #include <vector>
 
 #include "config/config_text.h"
+#include "config/private_file.h"
 #include "platform/dialogs.h"
 #include "support/expected_template.h"
 #include "support/wizard_test.h"
@@ -142,6 +149,212 @@ TEST_F(SaveTest, NamesUpToTheLongestTheSystemTakes) {
     EXPECT_EQ(readFile(inTemp(name)), expectedFreshFile());
     EXPECT_EQ(others({name}), QStringList());
     QFile::remove(inTemp(name));
+  }
+}
+
+// Save replaces only a missing file or a plain file the player may write; a
+// read-only file is one with no write permission, for root too. Anything else
+// is reported, naming the file and the reason, and left exactly as it was
+// (through a link as well), and Save can be tried again.
+TEST_F(SaveTest, RefusesWhatIsNoPlainFileThePlayerMayWrite) {
+  config::createConfigFile();
+  struct Case {
+    const char* name;
+    std::function<int(const QByteArray&)> make;  // 0, or the error that stopped it
+    const char* reason;
+  };
+  const auto made = [](int result) { return result == 0 ? 0 : errno; };
+  const Case cases[] = {
+      {"device.cfg",
+       [&](const QByteArray& p) { return made(::mknod(p, S_IFCHR | 0666, makedev(1, 3))); },
+       "это не обычный файл"},
+      {"pipe.cfg", [&](const QByteArray& p) { return made(::mkfifo(p, 0666)); },
+       "это не обычный файл"},
+      {"socket.cfg",
+       [&](const QByteArray& p) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::strncpy(address.sun_path, p.constData(), sizeof address.sun_path - 1);
+         const int result =
+             made(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+         ::close(fd);
+         return result;
+       },
+       "это не обычный файл"},
+      {"read-only.cfg",
+       [&](const QByteArray& p) {
+         writeFile(QFile::decodeName(p), "protected");
+         return made(::chmod(p, 0444));
+       },
+       "нет прав на запись"},
+      {"link-to-pipe.cfg", [&](const QByteArray& p) { return made(::symlink("pipe.cfg", p)); },
+       "это не обычный файл"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = inTemp(QString::fromLatin1(c.name));
+    const QByteArray native = QFile::encodeName(path);
+    if (const int error = c.make(native); error != 0) {
+      // Making a device takes a privilege that a container may withhold.
+      ASSERT_EQ(error, EPERM);
+      std::cout << "not checked, cannot be made here: " << c.name << std::endl;
+      continue;
+    }
+    struct stat before {};
+    ASSERT_EQ(::lstat(native, &before), 0);
+    const QByteArray bytes = S_ISREG(before.st_mode) ? readFile(path) : QByteArray();
+    dialogs_.boxes.clear();
+    dialogs_.saveAnswers.push_back(path);
+    EXPECT_FALSE(config::saveConfigFile());
+    const QString shown = dialogs_.boxes.empty() ? QString() : dialogs_.boxes[0].prompt;
+    EXPECT_EQ(dialogs_.boxes.size(), 1u);
+    EXPECT_TRUE(shown.contains(path));
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << shown.toStdString();
+    struct stat after {};
+    ASSERT_EQ(::lstat(native, &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(after.st_size, before.st_size);
+    if (S_ISREG(after.st_mode)) {
+      EXPECT_EQ(readFile(path), bytes);
+    }
+  }
+  // Nothing half-written was left behind, and the next name is taken.
+  for (const QString& name :
+       QDir(inTemp(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+  }
+  dialogs_.boxes.clear();
+  saveAs(inTemp(QStringLiteral("good.cfg")));
+  EXPECT_EQ(readFile(inTemp(QStringLiteral("good.cfg"))), expectedFreshFile());
+}
+
+// An environment variable set for one case and put back after it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<QByteArray>& value) : name_(name) {
+    if (qEnvironmentVariableIsSet(name)) old_ = qgetenv(name);
+    if (value) {
+      qputenv(name, *value);
+    } else {
+      qunsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      qputenv(name_, *old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<QByteArray> old_;
+};
+
+mode_t modeOf(const QString& path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path), &st) != 0) return 0;
+  return st.st_mode;
+}
+
+// Without TMPDIR the file is built in a folder of the player's own: the
+// session's runtime folder when it has one.
+TEST_F(ConfigFileTest, WithoutTmpdirTheSessionFolderIsUsed) {
+  const QString session = inTemp(QStringLiteral("session"));
+  ASSERT_EQ(::mkdir(QFile::encodeName(session), 0700), 0);
+  const ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(session));
+  const ScopedEnv tmpdir("TMPDIR", std::nullopt);
+  config::createConfigFile();
+  EXPECT_EQ(config::temporaryConfigPath(), session + QStringLiteral("/cfg.cfg"));
+  EXPECT_EQ(readFile(session + QStringLiteral("/cfg.cfg")), expectedFreshFile());
+  EXPECT_FALSE(QFileInfo::exists(tempFilePath()));
+}
+
+// Otherwise a folder of the player's own in the shared one, which is made when
+// missing and closed to other accounts; another account's files there are not
+// touched.
+TEST_F(ConfigFileTest, OwnFolderInTheSharedOne) {
+  const QString shared = inTemp(QString());
+  const QString own = inTemp(QStringLiteral("vesmir-%1").arg(::geteuid()));
+  const QString session = inTemp(QStringLiteral("session"));
+  ASSERT_EQ(::mkdir(QFile::encodeName(session), 0700), 0);
+  EXPECT_EQ(config::ownTemporaryFolder(session, shared), session);
+
+  struct Case {
+    const char* what;
+    QString given;
+    std::function<void()> make;
+  };
+  std::vector<Case> sessions = {
+      {"no session folder", QString(), [] {}},
+      {"a relative name", QStringLiteral("session"), [] {}},
+      {"one others may enter", session, [&] { ::chmod(QFile::encodeName(session), 0755); }},
+  };
+  if (::geteuid() == 0) {  // only root can give a folder away
+    sessions.push_back({"another account's", session, [&] {
+                          ::chmod(QFile::encodeName(session), 0700);
+                          ASSERT_EQ(::chown(QFile::encodeName(session), 65534, 65534), 0);
+                        }});
+  }
+  for (const Case& c : sessions) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    EXPECT_EQ(config::ownTemporaryFolder(c.given, shared), own);
+    EXPECT_EQ(modeOf(own), S_IFDIR | 0700u);
+  }
+
+  // A folder of the player's own that others could write into is closed to them.
+  writeFile(own + QStringLiteral("/kept"), "kept");
+  ::chmod(QFile::encodeName(own), 0777);
+  EXPECT_EQ(config::ownTemporaryFolder(QString(), shared), own);
+  EXPECT_EQ(modeOf(own), S_IFDIR | 0700u);
+  EXPECT_EQ(readFile(own + QStringLiteral("/kept")), "kept");
+}
+
+// A link or something else in the way, or another account's folder, is
+// reported like the file and left as it was.
+TEST_F(ConfigFileTest, OwnFolderRefusedWhenItIsNotOurs) {
+  const QString shared = inTemp(QString());
+  const QString own = inTemp(QStringLiteral("vesmir-%1").arg(::geteuid()));
+  const QByteArray native = QFile::encodeName(own);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {"link",
+       [&] {
+         ASSERT_TRUE(QDir().mkdir(inTemp(QStringLiteral("elsewhere"))));
+         ASSERT_EQ(::symlink("elsewhere", native), 0);
+       },
+       "символическая ссылка"},
+      {"file", [&] { writeFile(own, "theirs"); }, "не папка"},
+  };
+  if (::geteuid() == 0) {  // only root can give a folder away
+    cases.push_back({"another account's",
+                     [&] {
+                       ASSERT_EQ(::mkdir(native, 0755), 0);
+                       ASSERT_EQ(::chown(native, 65534, 65534), 0);
+                     },
+                     "другому пользователю"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::unlink(native);
+    ::rmdir(native);
+    c.make();
+    const mode_t before = modeOf(own);
+    EXPECT_EXIT(config::ownTemporaryFolder(QString(), shared), ::testing::ExitedWithCode(1),
+                std::string("vesmir-[0-9]+.*") + c.reason);
+    EXPECT_EQ(modeOf(own), before);
+    EXPECT_FALSE(QFileInfo::exists(inTemp(QStringLiteral("elsewhere/cfg.cfg"))));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTest>
 
 #include "platform/forms.h"
@@ -122,26 +123,39 @@ TEST_F(OtherPageTest, TypedCyrillicReachesTheFileInCodePage1251) {
   EXPECT_FALSE(platform::instance<shell::MainWindow>().otherLabel->isActive());
 }
 
-// A name and a server name pasted with line breaks: each stays one line in the
-// file, and its quotes stay as typed.
-TEST_F(OtherPageTest, PastedLineBreaksNeverSplitALine) {
+// Whatever the player types, pastes or drops, each box gives one console
+// command in one line: a quote would end the value and a line break the line,
+// so both are left out.
+TEST_F(OtherPageTest, TextsNeverBreakOutOfTheirLine) {
   pages::OtherPage& p = platform::instance<pages::OtherPage>();
-  QApplication::clipboard()->setText(QStringLiteral("Bob\nquit\r\nbind w kill"));
-  p.nameBox->setFocus();
-  QTest::keyClick(p.nameBox, Qt::Key_V, Qt::ControlModifier);
-  QApplication::clipboard()->setText(QStringLiteral("\"My\" server\r\n"));
-  p.serverNameBox->setFocus();
-  QTest::keyClick(p.serverNameBox, Qt::Key_V, Qt::ControlModifier);
+  const QString breakingOut = QStringLiteral("Bob\"; quit; echo \"");
+  typeText(p.nameBox, breakingOut);
+  QMimeData dropped;
+  dropped.setText(breakingOut + QStringLiteral("\r\nbind w kill"));
+  EXPECT_NE(testing_support::deliverDrop(p.serverNameBox, &dropped, Qt::CopyAction),
+            Qt::IgnoreAction);
   QTest::mouseClick(p.doneButton, Qt::LeftButton);
   const QByteArray section = tempFileBytes().mid(fresh_.size());
   EXPECT_TRUE(
       section.startsWith("\r\n// [ Othen Setting ] \r\n"
-                         "name \"Bobquitbind w kill\"\r\n"
-                         "hostname \"\"My\" server\"\r\n"
+                         "name \"Bob; quit; echo \"\r\n"
+                         "hostname \"Bob; quit; echo bind w kill\"\r\n"
                          "developer \"0\"\r\n"))
       << section.toStdString();
   EXPECT_EQ(section.count('\r'), 20);  // twenty lines, every one ended by CR LF
   EXPECT_EQ(section.count('\n'), 20);
+}
+
+// A pasted name longer than Qt's usual limit for a line edit reaches the file whole.
+TEST_F(OtherPageTest, LongPastedNameReachesTheFileWhole) {
+  pages::OtherPage& p = platform::instance<pages::OtherPage>();
+  const QByteArray name(40000, 'n');
+  QApplication::clipboard()->setText(QString::fromLatin1(name));
+  p.nameBox->setFocus();
+  QTest::keyClick(p.nameBox, Qt::Key_V, Qt::ControlModifier);
+  QTest::mouseClick(p.doneButton, Qt::LeftButton);
+  EXPECT_TRUE(
+      tempFileBytes().mid(fresh_.size()).contains("\r\nname \"" + name + "\"\r\ndeveloper"));
 }
 
 }  // namespace

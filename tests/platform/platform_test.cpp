@@ -64,11 +64,12 @@ TEST(Units, BundledComicFace) {
   }
 }
 
-// A one-line box holds no control character, however the text arrives; the
-// rest, quotes and blanks included, stays as it came.
-TEST(OneLineBox, ControlCharactersNeverGetIn) {
-  const QString pasted = QStringLiteral("Bob\nquit\r\nbind w \"kill\"\t\x01 ");
-  const QString held = QStringLiteral("Bobquitbind w \"kill\" ");
+// A one-line box holds no control character (C0, DEL, C1) and no double quote,
+// however the text arrives; the rest, blanks included, stays as it came.
+TEST(OneLineBox, WhatWouldBreakTheLineNeverGetsIn) {
+  const QString pasted =
+      QStringLiteral("Bob\"; quit\r\nbind w \"kill\"\t\x01\x7f\u0085\u009f\u00a0\u00c0 ");
+  const QString held = QStringLiteral("Bob; quitbind w kill\u00a0\u00c0 ");
   enum class Way { Paste, Drop, Insert, SetText };
   for (Way way : {Way::Paste, Way::Drop, Way::Insert, Way::SetText}) {
     SCOPED_TRACE(int(way));
@@ -110,12 +111,28 @@ TEST(OneLineBox, ControlCharactersNeverGetIn) {
   box.insert(QStringLiteral("\nc"));
   EXPECT_EQ(box.text(), QStringLiteral("acb"));
   EXPECT_EQ(box.cursorPosition(), 2);
-  EXPECT_EQ(platform::oneLineText(QStringLiteral("\r\n\t\x1f\x20\x7f\u0435")),
-            QStringLiteral("\x20\x7f\u0435"));
+  EXPECT_EQ(
+      platform::oneLineText(QStringLiteral("\r\n\t\x1f\x20\"\x7e\x7f\u0080\u009f\u00a0\u0435")),
+      QStringLiteral("\x20\x7e\u00a0\u0435"));
+}
+
+// Qt's line edit stops at 32,767 characters unless told otherwise.
+TEST(OneLineBox, HoldsAnyLength) {
+  const QString pasted(40000, QLatin1Char('n'));
+  QWidget window;
+  widgets::OneLineBox box(&window, 0x00000000, 0x00C00000, QFont());
+  window.show();
+  QApplication::clipboard()->setText(pasted);
+  box.setFocus();
+  QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box.text(), pasted);
+  box.showText(pasted + pasted);
+  EXPECT_EQ(box.text().size(), 80000);
 }
 
 // The system's own input box shows what its answer holds: a pasted line break
-// never appears in it.
+// or other control character never appears in it; a quote stays for the
+// caller to refuse.
 TEST(OneLineBox, InputBoxHoldsOneLine) {
   QString shown;
   QTimer::singleShot(0, [&] {
@@ -123,12 +140,12 @@ TEST(OneLineBox, InputBoxHoldsOneLine) {
     ASSERT_NE(box, nullptr);
     auto* line = box->findChild<QLineEdit*>();
     ASSERT_NE(line, nullptr);
-    line->insert(QStringLiteral("q\r\n"));
+    line->insert(QStringLiteral("q\r\n\x7f\u0085\""));
     shown = line->text();
     QTest::keyClick(line, Qt::Key_Return);
   });
-  EXPECT_EQ(platform::askText(QStringLiteral("New key"), QString()), QStringLiteral("q"));
-  EXPECT_EQ(shown, QStringLiteral("q"));
+  EXPECT_EQ(platform::askText(QStringLiteral("New key"), QString()), QStringLiteral("q\""));
+  EXPECT_EQ(shown, QStringLiteral("q\""));
 }
 
 // The five cues, each in its own format and length.

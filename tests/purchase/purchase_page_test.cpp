@@ -422,15 +422,18 @@ TEST_F(PurchasePageTest, TwoWritePressesBeforeATickWriteOneLine) {
   EXPECT_EQ(keyboardWindow().keyList->currentIndex(), 3);
 }
 
-TEST_F(PurchasePageTest, AddAsksAndRefusesLongNames) {
-  dialogs_.inputAnswers = {QStringLiteral("ab")};
+// A name the console cannot read is refused with the refusing cue: more than
+// one character, or a quote, which would end the bind line's quoted key.
+TEST_F(PurchasePageTest, AddAsksAndRefusesNamesTheConsoleCannotRead) {
+  dialogs_.inputAnswers = {QStringLiteral("ab"), QStringLiteral("\"")};
+  QTest::mouseClick(keyboardWindow().addKeyButton, Qt::LeftButton);
   QTest::mouseClick(keyboardWindow().addKeyButton, Qt::LeftButton);
   EXPECT_EQ(keyboardWindow().keyList->count(), 35);
-  EXPECT_EQ(playedCues(), (std::vector<int>{shell::MenuCue, shell::RefuseCue}));
+  EXPECT_EQ(playedCues(), (std::vector<int>{shell::MenuCue, shell::RefuseCue, shell::RefuseCue}));
   dialogs_.inputAnswers = {QString()};  // also what a cancelled box gives
   QTest::mouseClick(keyboardWindow().addKeyButton, Qt::LeftButton);
   EXPECT_EQ(keyboardWindow().keyList->count(), 35);
-  EXPECT_EQ(playedCues().size(), 2u);
+  EXPECT_EQ(playedCues().size(), 3u);
   dialogs_.inputAnswers = {QStringLiteral("x")};
   QTest::mouseClick(keyboardWindow().addKeyButton, Qt::LeftButton);
   EXPECT_EQ(keyboardWindow().keyList->count(), 36);
@@ -440,11 +443,33 @@ TEST_F(PurchasePageTest, AddAsksAndRefusesLongNames) {
 
 // A pasted line break is no key name: the answer counts without it.
 TEST_F(PurchasePageTest, AddLeavesOutControlCharacters) {
-  dialogs_.inputAnswers = {QStringLiteral("\r\n"), QStringLiteral("z\n"), QStringLiteral("\ty\r")};
-  for (int i = 0; i < 3; ++i) QTest::mouseClick(keyboardWindow().addKeyButton, Qt::LeftButton);
-  EXPECT_EQ(keyboardWindow().keyList->count(), 37);
+  dialogs_.inputAnswers = {QStringLiteral("\r\n"), QStringLiteral("z\n"), QStringLiteral("\ty\r"),
+                           QStringLiteral("\x7fw\u0085")};
+  for (int i = 0; i < 4; ++i) QTest::mouseClick(keyboardWindow().addKeyButton, Qt::LeftButton);
+  EXPECT_EQ(keyboardWindow().keyList->count(), 38);
   EXPECT_EQ(keyboardWindow().keyList->itemText(35), QStringLiteral("z"));
   EXPECT_EQ(keyboardWindow().keyList->itemText(36), QStringLiteral("y"));
+  EXPECT_EQ(keyboardWindow().keyList->itemText(37), QStringLiteral("w"));
+}
+
+// Write is disabled once its line is written; the focus it had goes back to the
+// key list, not on to Done, so a stray Space leaves the page open.
+TEST_F(PurchasePageTest, FocusAfterWriteIsNotOnDone) {
+  KeyboardWindow& k = keyboardWindow();
+  chooseKey(0);
+  dropWeapon(1, 0);
+  pressWrite();
+  ASSERT_FALSE(k.writeButton->isEnabled());
+  QWidget* focused = k.focusWidget();
+  EXPECT_EQ(focused, k.keyList);
+  ASSERT_NE(focused, nullptr);
+  QTest::keyClick(focused, Qt::Key_Space);
+  k.keyList->hidePopup();
+  platform::runPendingEvents();
+  EXPECT_TRUE(k.isVisible());
+  EXPECT_TRUE(weaponsWindow().isVisible());
+  EXPECT_TRUE(mainWindow().purchaseLabel->isActive());
+  EXPECT_EQ(written(), kHeader + "bind \"F1\" \"1-1;reset\"\r\n");
 }
 
 // The player's road: F1, two weapons, Write, Done, and the file.
