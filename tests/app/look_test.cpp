@@ -11,10 +11,8 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "platform/forms.h"
@@ -80,9 +78,9 @@ std::vector<Shot> grabEveryWindow() {
 class LookTest : public testing_support::PagesTest {};
 
 TEST_F(LookTest, DarkDesktopThemeAndAnotherStyleChangeNoPixel) {
-  const QString themedFolder = qEnvironmentVariable(kFolderVariable);
-  const bool inThemedRun = !themedFolder.isEmpty();
-  std::unique_ptr<QTemporaryDir> folder;
+  const testing_support::HandedFolder folder(kFolderVariable);
+  ASSERT_TRUE(folder.isValid());
+  const bool inThemedRun = folder.inChild();
   std::vector<Shot> plain;
   if (!inThemedRun) {
     const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
@@ -90,11 +88,9 @@ TEST_F(LookTest, DarkDesktopThemeAndAnotherStyleChangeNoPixel) {
     ASSERT_TRUE(QFileInfo::exists(plugin)) << "qt6ct is not installed (tools/install_packages.sh)";
     plain = grabEveryWindow();
     ASSERT_EQ(plain.size(), 9U);
-    folder = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(folder->isValid());
     // qt6ct's settings, in a configuration folder of the test's own.
-    ASSERT_TRUE(QDir(folder->path()).mkpath(QStringLiteral("config/qt6ct")));
-    QFile settings(folder->filePath(QStringLiteral("config/qt6ct/qt6ct.conf")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("config/qt6ct")));
+    QFile settings(folder.filePath(QStringLiteral("config/qt6ct/qt6ct.conf")));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     settings.write(
         "[Appearance]\n"
@@ -102,15 +98,14 @@ TEST_F(LookTest, DarkDesktopThemeAndAnotherStyleChangeNoPixel) {
         "custom_palette=true\n"
         "style=Fusion\n");
     settings.close();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder->filePath(QStringLiteral("config"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
     qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
     qputenv("QT_STYLE_OVERRIDE", "windows");
-    qputenv(kFolderVariable, QFile::encodeName(folder->path()));
   }
   EXPECT_EXIT(
       {
         for (const Shot& shot : grabEveryWindow()) {
-          if (!shot.image.save(QDir(themedFolder).filePath(shot.name + QStringLiteral(".png")))) {
+          if (!shot.image.save(folder.filePath(shot.name + QStringLiteral(".png")))) {
             std::_Exit(2);
           }
         }
@@ -121,11 +116,10 @@ TEST_F(LookTest, DarkDesktopThemeAndAnotherStyleChangeNoPixel) {
   for (const char* name : {"XDG_CONFIG_HOME", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"}) {
     qunsetenv(name);
   }
-  qunsetenv(kFolderVariable);
 
   for (const Shot& shot : plain) {
     SCOPED_TRACE(shot.name.toStdString());
-    const QImage themed = QImage(QDir(folder->path()).filePath(shot.name + QStringLiteral(".png")))
+    const QImage themed = QImage(folder.filePath(shot.name + QStringLiteral(".png")))
                               .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(themed.size(), shot.image.size());
     int differing = 0;

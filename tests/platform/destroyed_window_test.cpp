@@ -6,12 +6,10 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -173,29 +171,19 @@ bool exposed(QWidget* widget) {
 class DestroyedWindow : public ::testing::TestWithParam<DestroyCase> {
  protected:
   void SetUp() override {
-    if (testing_support::inDisplayChild()) {
-      folder_ = qEnvironmentVariable(kFolderVariable);
-      return;
-    }
+    ASSERT_TRUE(folder_.isValid());
+    if (folder_.inChild()) return;
     display_.emplace(testing_support::XDisplay::Options{});
     ASSERT_EQ(display_->error(), QString());
-    made_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(made_->isValid());
-    folder_ = made_->path();
-    qputenv(kFolderVariable, QFile::encodeName(folder_));
-  }
-  void TearDown() override {
-    if (!testing_support::inDisplayChild()) qunsetenv(kFolderVariable);
   }
 
-  static constexpr char kFolderVariable[] = "VESMIR_DESTROYED_WINDOW_DIR";
+  testing_support::HandedFolder folder_{"VESMIR_DESTROYED_WINDOW_DIR"};
   std::optional<testing_support::XDisplay> display_;
-  std::unique_ptr<QTemporaryDir> made_;
-  QString folder_;
 };
 
 TEST_P(DestroyedWindow, ProgramGoesOnOrEndsAsItShould) {
-  EXPECT_EXIT(runTheProgram(GetParam(), folder_), ::testing::ExitedWithCode(GetParam().status), "");
+  EXPECT_EXIT(runTheProgram(GetParam(), folder_.path()),
+              ::testing::ExitedWithCode(GetParam().status), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, DestroyedWindow, ::testing::ValuesIn(kCases),

@@ -9,10 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
-#include <memory>
 
 #include "app/pages.h"
 #include "config/config_file.h"
@@ -61,64 +59,52 @@ class RefusedStartUp : public ::testing::Test {
  protected:
   void SetUp() override {
     runState_.remember();
-    folder_ = qEnvironmentVariable(kFolderVariable);
-    inProgramProcess_ = !folder_.isEmpty();
-    if (inProgramProcess_) return;
-    made_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(made_->isValid());
-    folder_ = made_->path();
-    qputenv(kFolderVariable, QFile::encodeName(folder_));
+    ASSERT_TRUE(folder_.isValid());
   }
-  void TearDown() override {
-    if (!inProgramProcess_) qunsetenv(kFolderVariable);
-    runState_.restore();
-  }
-  QString inFolder(const QString& name) const { return QDir(folder_).filePath(name); }
+  void TearDown() override { runState_.restore(); }
+  QString inFolder(const QString& name) const { return folder_.filePath(name); }
   // Everything in the folder, hidden or not.
   QStringList entries() const {
-    return QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot);
+    return QDir(folder_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
 
-  static constexpr char kFolderVariable[] = "VESMIR_START_UP_DIR";
   testing_support::RunState runState_;
-  QString folder_;
-  bool inProgramProcess_ = false;
-  std::unique_ptr<QTemporaryDir> made_;
+  testing_support::HandedFolder folder_{"VESMIR_START_UP_DIR"};
 };
 
 TEST_F(RefusedStartUp, LinkAtTheTemporaryFileIsReportedAndTheProgramEnds) {
-  if (!inProgramProcess_) {
+  if (!folder_.inChild()) {
     writeFile(inFolder(QStringLiteral("precious.txt")), "keep me");
     ASSERT_TRUE(
         QFile::link(inFolder(QStringLiteral("precious.txt")), inFolder(QStringLiteral("cfg.cfg"))));
   }
-  EXPECT_EXIT(startTheProgram(folder_, folder_, Answer::Ok), ::testing::ExitedWithCode(1),
-              "cfg\\.cfg.*символическая ссылка");
+  EXPECT_EXIT(startTheProgram(folder_.path(), folder_.path(), Answer::Ok),
+              ::testing::ExitedWithCode(1), "cfg\\.cfg.*символическая ссылка");
   EXPECT_EQ(readFile(inFolder(QStringLiteral("precious.txt"))), "keep me");
   EXPECT_TRUE(QFileInfo(inFolder(QStringLiteral("cfg.cfg"))).isSymLink());
 }
 
 TEST_F(RefusedStartUp, MissingTemporaryFolderIsReportedAndNothingIsWrittenElsewhere) {
   const QString missing = inFolder(QStringLiteral("missing"));
-  EXPECT_EXIT(startTheProgram(missing, folder_, Answer::CloseCommand), ::testing::ExitedWithCode(1),
-              "missing.*такой папки нет");
+  EXPECT_EXIT(startTheProgram(missing, folder_.path(), Answer::CloseCommand),
+              ::testing::ExitedWithCode(1), "missing.*такой папки нет");
   EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();
 }
 
 TEST_F(RefusedStartUp, SecondCopyOnTheSameFolderLeavesTheFirstCopysFileAlone) {
   QByteArray first;
-  if (!inProgramProcess_) {
+  if (!folder_.inChild()) {
     // The first copy, running here: the template and a section so far.
-    qputenv("TMPDIR", QFile::encodeName(folder_));
+    qputenv("TMPDIR", QFile::encodeName(folder_.path()));
     config::createConfigFile();
     config::writeLines(
         config::section(u"Mouse Setting", {config::valueLine(u"sensitivity", u"3")}));
     first = readFile(inFolder(QStringLiteral("cfg.cfg")));
     ASSERT_FALSE(first.isEmpty());
   }
-  EXPECT_EXIT(startTheProgram(folder_, folder_, Answer::CloseCommand), ::testing::ExitedWithCode(1),
-              "cfg\\.cfg.*файл занят другой запущенной копией");
+  EXPECT_EXIT(startTheProgram(folder_.path(), folder_.path(), Answer::CloseCommand),
+              ::testing::ExitedWithCode(1), "cfg\\.cfg.*файл занят другой запущенной копией");
   EXPECT_EQ(readFile(inFolder(QStringLiteral("cfg.cfg"))), first);
   // The first copy goes on writing after its own last line.
   config::writeLines({QStringLiteral("+mlook")});

@@ -114,6 +114,23 @@ QString WizardTest::tempFilePath() const { return temp_.filePath(QStringLiteral(
 
 QByteArray WizardTest::tempFileBytes() const { return readFile(tempFilePath()); }
 
+HandedFolder::HandedFolder(const char* variable) : variable_(variable) {
+  if (qEnvironmentVariableIsSet(variable)) {
+    path_ = qEnvironmentVariable(variable);
+    return;
+  }
+  made_ = std::make_unique<QTemporaryDir>();
+  if (!made_->isValid()) return;
+  path_ = made_->path();
+  qputenv(variable, QFile::encodeName(path_));
+}
+
+HandedFolder::~HandedFolder() {
+  if (!inChild()) qunsetenv(variable_);
+}
+
+QString HandedFolder::filePath(const QString& name) const { return QDir(path_).filePath(name); }
+
 QByteArray readFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -91,6 +92,26 @@ class WizardTest : public ::testing::Test {
 class PagesTest : public WizardTest {
  protected:
   void SetUp() override;
+};
+
+// A folder a case makes and hands to its death-test child (the test binary run
+// again), which finds it by the variable's name and leaves it to the case.
+class HandedFolder {
+ public:
+  explicit HandedFolder(const char* variable);
+  ~HandedFolder();
+  HandedFolder(const HandedFolder&) = delete;
+  HandedFolder& operator=(const HandedFolder&) = delete;
+
+  bool inChild() const { return made_ == nullptr; }
+  bool isValid() const { return !path_.isEmpty(); }
+  QString path() const { return path_; }
+  QString filePath(const QString& name) const;
+
+ private:
+  const char* variable_;
+  std::unique_ptr<QTemporaryDir> made_;
+  QString path_;
 };
 
 // Reads a whole file; empty when missing.
