@@ -41,7 +41,9 @@ class OwnFile {
 
   // Copies the file to `destination`, replacing a file there in one step: the
   // old one stays whole until the new one is complete, and the new one keeps its
-  // permissions. A symbolic link there is kept and the file it names replaced.
+  // permissions. A symbolic link there is kept and the file it names replaced,
+  // but only a link the system itself would follow: another account's link in a
+  // shared folder with the sticky bit is refused.
   // Returns nothing on success, otherwise why it failed, in words for the player.
   std::optional<QString> copyTo(const QString& destination) const;
 
