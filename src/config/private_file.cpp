@@ -34,8 +34,8 @@ bool writeAll(int fd, const char* data, qsizetype size) {
   return true;
 }
 
-// Refuses what must not be written through or read: anything but one regular
-// file of this user's.
+// Refuses what must not be written through: anything but one regular file of
+// this user's.
 std::optional<QString> checkOwnRegularFile(int fd) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return systemErrorText(errno);
@@ -194,17 +194,17 @@ QString systemErrorText(int error) {
   }
 }
 
-LineWriter::LineWriter(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+PrivateTextFile::PrivateTextFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
 
-LineWriter::~LineWriter() { ::close(fd_); }
+PrivateTextFile::~PrivateTextFile() { ::close(fd_); }
 
-void LineWriter::writeLine(QStringView text) {
+void PrivateTextFile::writeLine(QStringView text) {
   QByteArray bytes = toCodePage1251(text);
   bytes.append("\r\n");
   write(bytes);
 }
 
-void LineWriter::write(const QByteArray& bytes) {
+void PrivateTextFile::write(const QByteArray& bytes) {
   const off_t end = ::lseek(fd_, 0, SEEK_END);
   if (writeAll(fd_, bytes.constData(), bytes.size())) return;
   const int error = errno;
@@ -215,15 +215,11 @@ void LineWriter::write(const QByteArray& bytes) {
       QStringLiteral("не удалось записать в файл %1: %2").arg(path_, systemErrorText(error)));
 }
 
-OwnFile::OwnFile(int fd) : fd_(fd) {}
-
-OwnFile::~OwnFile() { ::close(fd_); }
-
 // Not QSaveFile: it names its temporary file after the whole name plus a
 // suffix, so a name as long as the system allows could not be saved (the hidden
 // name here is cut to fit), and it replaces whatever is at the name, where Save
 // refuses anything but a plain file.
-std::optional<QString> OwnFile::copyTo(const QString& destination) const {
+std::optional<QString> PrivateTextFile::copyTo(const QString& destination) const {
   const std::optional<QByteArray> bytes = readWhole(fd_);
   if (!bytes) return systemErrorText(errno);
 
@@ -308,7 +304,7 @@ QString ownTemporaryFolder(const QString& sessionFolder, const QString& shared) 
   return QDir::toNativeSeparators(folder);
 }
 
-std::unique_ptr<LineWriter> createPrivateTextFile(const QString& path) {
+std::unique_ptr<PrivateTextFile> createPrivateTextFile(const QString& path) {
   const QByteArray native = nativePath(path);
   // No O_TRUNC here: nothing is emptied before the checks below have passed.
   // O_NONBLOCK keeps a FIFO at the path from stalling the open. O_APPEND: no
@@ -320,7 +316,7 @@ std::unique_ptr<LineWriter> createPrivateTextFile(const QString& path) {
         QStringLiteral("не удалось создать файл %1: %2").arg(path, openFailure(errno)));
   }
   std::optional<QString> refused = checkOwnRegularFile(fd);
-  // Held until the writer closes at the end of the run, so a second copy of the
+  // Held until the file closes at the end of the run, so a second copy of the
   // program started meanwhile leaves this file alone. (Where the file system
   // has no locks, the program goes on without.)
   if (!refused && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -334,20 +330,7 @@ std::unique_ptr<LineWriter> createPrivateTextFile(const QString& path) {
     ::close(fd);
     platform::fatalError(QStringLiteral("не удалось создать файл %1: %2").arg(path, *refused));
   }
-  return std::make_unique<LineWriter>(fd, path);
-}
-
-std::unique_ptr<OwnFile> openOwnFile(const QString& path) {
-  const int fd =
-      ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    platform::fatalError(QStringLiteral("файл не найден: %1 (%2)").arg(path, openFailure(errno)));
-  }
-  if (std::optional<QString> refused = checkOwnRegularFile(fd)) {
-    ::close(fd);
-    platform::fatalError(QStringLiteral("файл не найден: %1 (%2)").arg(path, *refused));
-  }
-  return std::make_unique<OwnFile>(fd);
+  return std::make_unique<PrivateTextFile>(fd, path);
 }
 
 }  // namespace config

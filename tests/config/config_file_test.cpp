@@ -347,6 +347,51 @@ mode_t modeOf(const QString& path) {
   return st.st_mode;
 }
 
+// Save copies the file this run created and wrote, whatever the temporary
+// folder's answer has become since the start, and whatever is at its name now.
+TEST_F(SaveTest, CopiesTheRunsOwnFileWhereverTheFolderIsFoundNow) {
+  struct Case {
+    const char* what;
+    std::function<void(const QString& session)> change;
+  };
+  const Case cases[] = {
+      {"TMPDIR now names another folder, holding an older file",
+       [this](const QString&) {
+         const QString other = inTemp(QStringLiteral("other"));
+         ASSERT_TRUE(QDir().mkdir(other));
+         writeFile(other + QStringLiteral("/cfg.cfg"), "an older run's file\r\n");
+         qputenv("TMPDIR", QFile::encodeName(other));
+       }},
+      {"the session folder opened to others",
+       [](const QString& session) { ::chmod(QFile::encodeName(session), 0755); }},
+      {"the file removed and another put at its name",
+       [](const QString& session) {
+         const QString file = session + QStringLiteral("/cfg.cfg");
+         ASSERT_TRUE(QFile::remove(file));
+         writeFile(file, "another run's file\r\n");
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++n;
+    const QString session = inTemp(QStringLiteral("session-%1").arg(n));
+    ASSERT_EQ(::mkdir(QFile::encodeName(session), 0700), 0);
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(session));
+    const ScopedEnv tmpdir("TMPDIR", std::nullopt);
+    config::createConfigFile();
+    config::writeLines(
+        config::section(u"Mouse Setting", {config::valueLine(u"sensitivity", u"3")}));
+    c.change(session);
+
+    const QString saved = inTemp(QStringLiteral("saved-%1.cfg").arg(n));
+    saveAs(saved);
+    EXPECT_EQ(readFile(saved),
+              expectedFreshFile() + "\r\n// [ Mouse Setting ] \r\nsensitivity \"3\"\r\n");
+    config::closeConfigFile();
+  }
+}
+
 // Without TMPDIR the file is built in a folder of the player's own: the
 // session's runtime folder when it has one.
 TEST_F(ConfigFileTest, WithoutTmpdirTheSessionFolderIsUsed) {
