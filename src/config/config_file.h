@@ -11,13 +11,13 @@ inline constexpr char kTemporaryFileName[] = "cfg.cfg";
 // Creates "cfg.cfg" in the temporary folder anew and writes the template.
 void createConfigFile();
 
-// The path of the temporary file.
+// Where this run's temporary file was created (empty while none is open).
 QString temporaryConfigPath();
 
 // Appends lines to the open file, each with CR LF.
 void writeLines(const QStringList& lines);
 
-// Asks for a name and copies the temporary file there. False when the player
+// Asks for a name and copies this run's temporary file there. False when the player
 // cancelled or the copy failed (the failure has been shown to the player);
 // either way nothing else has changed and Save can be tried again.
 bool saveConfigFile();

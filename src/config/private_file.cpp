@@ -34,8 +34,8 @@ bool writeAll(int fd, const char* data, qsizetype size) {
   return true;
 }
 
-// Refuses what must not be written through or read: anything but one regular
-// file of this user's.
+// Refuses what must not be written through: anything but one regular file of
+// this user's.
 std::optional<QString> checkOwnRegularFile(int fd) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return systemErrorText(errno);
@@ -56,15 +56,61 @@ QString folderFailure(int error) {
   return systemErrorText(error);
 }
 
-// The file a chain of symbolic links ends at (the path itself when it is no
-// link), so that saving onto a link writes the file it names, as editors do.
-std::optional<QString> linkedFile(const QString& path) {
-  QString at = path;
-  for (int hops = 0; QFileInfo(at).isSymLink(); ++hops) {
-    if (hops == 40) return std::nullopt;
-    at = QFileInfo(at).symLinkTarget();
+// Where saving onto a path writes: the path itself, or the file a chain of
+// symbolic links there ends at, as editors do.
+struct Destination {
+  QByteArray path;
+  bool exists = false;
+  struct stat existing {};
+};
+
+// The system's rule for following a link (fs.protected_symlinks), kept whether
+// or not it is switched on, since the chain is followed here and not by the
+// system: in a folder with the sticky bit that every account may write, such as
+// /tmp, another account may have planted a link naming a file of the player's,
+// so only a link of the player's own or of the folder's owner is followed.
+bool mayFollowLink(const struct stat& link, const struct stat& folder) {
+  const mode_t shared = S_ISVTX | S_IWOTH;
+  return (folder.st_mode & shared) != shared || link.st_uid == ::geteuid() ||
+         link.st_uid == folder.st_uid;
+}
+
+QByteArray folderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash < 0) return ".";
+  return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Follows the chain link by link, each judged in its own folder, as the system
+// would. The names are handed to the system as they stand, so ".." in a link
+// means what it means to the system. A name that cannot be looked up is taken
+// as missing: making the new file there reports why.
+std::optional<QString> followLinks(const QByteArray& chosen, Destination& destination) {
+  QByteArray at = chosen;
+  for (int hops = 0;; ++hops) {
+    struct stat st {};
+    if (::lstat(at.constData(), &st) != 0) {
+      destination = {at, false, {}};
+      return std::nullopt;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      destination = {at, true, st};
+      return std::nullopt;
+    }
+    if (hops == 40) return systemErrorText(ELOOP);
+    const QByteArray folder = folderOf(at);
+    struct stat folderStat {};
+    if (::stat(folder.constData(), &folderStat) != 0) return systemErrorText(errno);
+    if (!mayFollowLink(st, folderStat)) {
+      return QStringLiteral("это символическая ссылка другого пользователя в общей папке");
+    }
+    char body[PATH_MAX];
+    const ssize_t size = ::readlink(at.constData(), body, sizeof body);
+    if (size < 0) return systemErrorText(errno);
+    if (size == ssize_t(sizeof body)) return systemErrorText(ENAMETOOLONG);
+    const QByteArray named(body, size);
+    at = named.startsWith('/') ? named : folder + "/" + named;
   }
-  return at;
 }
 
 // The hidden name a new file is written under beside `name`: the name itself
@@ -148,17 +194,17 @@ QString systemErrorText(int error) {
   }
 }
 
-LineWriter::LineWriter(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+PrivateTextFile::PrivateTextFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
 
-LineWriter::~LineWriter() { ::close(fd_); }
+PrivateTextFile::~PrivateTextFile() { ::close(fd_); }
 
-void LineWriter::writeLine(QStringView text) {
+void PrivateTextFile::writeLine(QStringView text) {
   QByteArray bytes = toCodePage1251(text);
   bytes.append("\r\n");
   write(bytes);
 }
 
-void LineWriter::write(const QByteArray& bytes) {
+void PrivateTextFile::write(const QByteArray& bytes) {
   const off_t end = ::lseek(fd_, 0, SEEK_END);
   if (writeAll(fd_, bytes.constData(), bytes.size())) return;
   const int error = errno;
@@ -169,40 +215,35 @@ void LineWriter::write(const QByteArray& bytes) {
       QStringLiteral("не удалось записать в файл %1: %2").arg(path_, systemErrorText(error)));
 }
 
-OwnFile::OwnFile(int fd) : fd_(fd) {}
-
-OwnFile::~OwnFile() { ::close(fd_); }
-
 // Not QSaveFile: it names its temporary file after the whole name plus a
 // suffix, so a name as long as the system allows could not be saved (the hidden
 // name here is cut to fit), and it replaces whatever is at the name, where Save
 // refuses anything but a plain file.
-std::optional<QString> OwnFile::copyTo(const QString& destination) const {
+std::optional<QString> PrivateTextFile::copyTo(const QString& destination) const {
   const std::optional<QByteArray> bytes = readWhole(fd_);
   if (!bytes) return systemErrorText(errno);
 
-  const std::optional<QString> linked = linkedFile(destination);
-  if (!linked) return systemErrorText(ELOOP);
-  const QByteArray target = nativePath(*linked);
-  struct stat existing {};
-  const bool exists = ::stat(target.constData(), &existing) == 0;
-  if (exists) {
-    if (std::optional<QString> refused = refusedDestination(target, existing)) return refused;
+  Destination to;
+  if (std::optional<QString> refused = followLinks(nativePath(destination), to)) return refused;
+  if (to.exists) {
+    if (std::optional<QString> refused = refusedDestination(to.path, to.existing)) return refused;
   }
 
-  // Written beside the destination, then renamed over it in one step.
-  const QFileInfo where(*linked);
-  const QByteArray folder = nativePath(where.absolutePath());
-  QByteArray temp = folder + "/" + hiddenName(nativePath(where.fileName()), folder);
+  // Written beside the destination, then renamed over it in one step; the
+  // rename replaces the name itself and follows no link.
+  const QByteArray folder = folderOf(to.path);
+  const QByteArray name = to.path.mid(to.path.lastIndexOf('/') + 1);
+  QByteArray temp = folder + "/" + hiddenName(name, folder);
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return folderFailure(errno);
   int error = 0;
   if (!writeAll(fd, bytes->constData(), bytes->size())) error = errno;
-  if (error == 0 && ::fchmod(fd, exists ? (existing.st_mode & 07777) : newFileMode()) != 0)
+  if (error == 0 && ::fchmod(fd, to.exists ? (to.existing.st_mode & 07777) : newFileMode()) != 0) {
     error = errno;
+  }
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.constData(), target.constData()) != 0) error = errno;
+  if (error == 0 && ::rename(temp.constData(), to.path.constData()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temp.constData());
     return folderFailure(error);
@@ -263,7 +304,7 @@ QString ownTemporaryFolder(const QString& sessionFolder, const QString& shared) 
   return QDir::toNativeSeparators(folder);
 }
 
-std::unique_ptr<LineWriter> createPrivateTextFile(const QString& path) {
+std::unique_ptr<PrivateTextFile> createPrivateTextFile(const QString& path) {
   const QByteArray native = nativePath(path);
   // No O_TRUNC here: nothing is emptied before the checks below have passed.
   // O_NONBLOCK keeps a FIFO at the path from stalling the open. O_APPEND: no
@@ -275,7 +316,7 @@ std::unique_ptr<LineWriter> createPrivateTextFile(const QString& path) {
         QStringLiteral("не удалось создать файл %1: %2").arg(path, openFailure(errno)));
   }
   std::optional<QString> refused = checkOwnRegularFile(fd);
-  // Held until the writer closes at the end of the run, so a second copy of the
+  // Held until the file closes at the end of the run, so a second copy of the
   // program started meanwhile leaves this file alone. (Where the file system
   // has no locks, the program goes on without.)
   if (!refused && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -289,20 +330,7 @@ std::unique_ptr<LineWriter> createPrivateTextFile(const QString& path) {
     ::close(fd);
     platform::fatalError(QStringLiteral("не удалось создать файл %1: %2").arg(path, *refused));
   }
-  return std::make_unique<LineWriter>(fd, path);
-}
-
-std::unique_ptr<OwnFile> openOwnFile(const QString& path) {
-  const int fd =
-      ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    platform::fatalError(QStringLiteral("файл не найден: %1 (%2)").arg(path, openFailure(errno)));
-  }
-  if (std::optional<QString> refused = checkOwnRegularFile(fd)) {
-    ::close(fd);
-    platform::fatalError(QStringLiteral("файл не найден: %1 (%2)").arg(path, *refused));
-  }
-  return std::make_unique<OwnFile>(fd);
+  return std::make_unique<PrivateTextFile>(fd, path);
 }
 
 }  // namespace config

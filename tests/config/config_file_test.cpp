@@ -231,6 +231,90 @@ TEST_F(SaveTest, RefusesWhatIsNoPlainFileThePlayerMayWrite) {
   EXPECT_EQ(readFile(inTemp(QStringLiteral("good.cfg"))), expectedFreshFile());
 }
 
+// A link in a folder with the sticky bit that every account may write (/tmp)
+// is followed only when it is the player's own or the folder owner's, link by
+// link along a chain, as the system's protection of such folders has it: another
+// account's link there is refused and nothing is written where it points, even
+// where the dialog has already asked to replace that file.
+TEST_F(SaveTest, AnotherAccountsLinkInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another account takes root";
+  config::createConfigFile();
+  const uid_t player = ::geteuid();
+  const uid_t other = 65534;
+  const QString home = inTemp(QStringLiteral("home"));
+  const QString mine = inTemp(QStringLiteral("mine"));
+  ASSERT_TRUE(QDir().mkdir(home));
+  ASSERT_TRUE(QDir().mkdir(mine));
+  struct Case {
+    const char* what;
+    mode_t folderMode;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    bool targetExists;
+    bool throughOwnLink;  // saved through the player's own link elsewhere, which names it
+    bool followed;
+  };
+  const Case cases[] = {
+      {"another's link in a sticky folder all may write", 01777, player, other, false, false,
+       false},
+      {"the same, naming a file that exists", 01777, player, other, true, false, false},
+      {"the same, reached through the player's own link", 01777, player, other, false, true, false},
+      {"the player's own link there", 01777, player, player, true, false, true},
+      {"the player's own link there, naming no file yet", 01777, player, player, false, false,
+       true},
+      {"the folder owner's link there", 01777, other, other, false, false, true},
+      {"another's link in a folder without the sticky bit", 0777, player, other, false, false,
+       true},
+      {"another's link in a sticky folder only its group may write", 01775, player, other, false,
+       false, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++n;
+    const QString folder = inTemp(QStringLiteral("shared-%1").arg(n));
+    const QString link = folder + QStringLiteral("/userconfig.cfg");
+    const QString target = home + QStringLiteral("/probe-%1.cfg").arg(n);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder), c.folderMode), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(target), QFile::encodeName(link)), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(link), c.linkOwner, c.linkOwner), 0);
+    if (c.targetExists) writeFile(target, "the player's own");
+    QString chosen = link;
+    if (c.throughOwnLink) {
+      chosen = mine + QStringLiteral("/outer-%1.cfg").arg(n);
+      ASSERT_EQ(::symlink(QFile::encodeName(link), QFile::encodeName(chosen)), 0);
+    }
+
+    dialogs_.boxes.clear();
+    dialogs_.saveAnswers.push_back(chosen);
+    EXPECT_EQ(config::saveConfigFile(), c.followed);
+    if (c.followed) {
+      EXPECT_TRUE(dialogs_.boxes.empty());
+      EXPECT_EQ(readFile(target), expectedFreshFile());
+    } else {
+      EXPECT_EQ(dialogs_.boxes.size(), 1u);
+      const QString shown = dialogs_.boxes.empty() ? QString() : dialogs_.boxes[0].prompt;
+      EXPECT_TRUE(shown.contains(chosen)) << shown.toStdString();
+      EXPECT_TRUE(shown.contains(
+          QStringLiteral("это символическая ссылка другого пользователя в общей папке")))
+          << shown.toStdString();
+      EXPECT_EQ(QFileInfo::exists(target), c.targetExists);
+      if (c.targetExists) {
+        EXPECT_EQ(readFile(target), "the player's own");
+      }
+    }
+    // The links stay as they were, and nothing half-written is left anywhere.
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    for (const QString& where : {folder, home, mine}) {
+      for (const QString& name : QDir(where).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+      }
+    }
+  }
+}
+
 // An environment variable set for one case and put back after it.
 class ScopedEnv {
  public:
@@ -261,6 +345,51 @@ mode_t modeOf(const QString& path) {
   struct stat st {};
   if (::lstat(QFile::encodeName(path), &st) != 0) return 0;
   return st.st_mode;
+}
+
+// Save copies the file this run created and wrote, whatever the temporary
+// folder's answer has become since the start, and whatever is at its name now.
+TEST_F(SaveTest, CopiesTheRunsOwnFileWhereverTheFolderIsFoundNow) {
+  struct Case {
+    const char* what;
+    std::function<void(const QString& session)> change;
+  };
+  const Case cases[] = {
+      {"TMPDIR now names another folder, holding an older file",
+       [this](const QString&) {
+         const QString other = inTemp(QStringLiteral("other"));
+         ASSERT_TRUE(QDir().mkdir(other));
+         writeFile(other + QStringLiteral("/cfg.cfg"), "an older run's file\r\n");
+         qputenv("TMPDIR", QFile::encodeName(other));
+       }},
+      {"the session folder opened to others",
+       [](const QString& session) { ::chmod(QFile::encodeName(session), 0755); }},
+      {"the file removed and another put at its name",
+       [](const QString& session) {
+         const QString file = session + QStringLiteral("/cfg.cfg");
+         ASSERT_TRUE(QFile::remove(file));
+         writeFile(file, "another run's file\r\n");
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++n;
+    const QString session = inTemp(QStringLiteral("session-%1").arg(n));
+    ASSERT_EQ(::mkdir(QFile::encodeName(session), 0700), 0);
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(session));
+    const ScopedEnv tmpdir("TMPDIR", std::nullopt);
+    config::createConfigFile();
+    config::writeLines(
+        config::section(u"Mouse Setting", {config::valueLine(u"sensitivity", u"3")}));
+    c.change(session);
+
+    const QString saved = inTemp(QStringLiteral("saved-%1.cfg").arg(n));
+    saveAs(saved);
+    EXPECT_EQ(readFile(saved),
+              expectedFreshFile() + "\r\n// [ Mouse Setting ] \r\nsensitivity \"3\"\r\n");
+    config::closeConfigFile();
+  }
 }
 
 // Without TMPDIR the file is built in a folder of the player's own: the

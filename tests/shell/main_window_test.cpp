@@ -273,10 +273,18 @@ TEST_F(MainWindowTest, FailedSaveIsReportedAndCanBeTriedAgain) {
   EXPECT_EQ(endRequests_, 1);
 }
 
-TEST_F(MainWindowTest, SaveWhenTheTemporaryFileHasGoneIsAFatalError) {
-  QFile::remove(tempFilePath());
-  EXPECT_EXIT(clickMenu(mainWindow().saveLabel), ::testing::ExitedWithCode(1),
-              "cfg\\.cfg.*нет такого файла или папки");
+// The run's lines are saved from the file it keeps open, even when its name
+// has been removed meanwhile (a cleaner of the temporary folder).
+TEST_F(MainWindowTest, SaveWhenTheTemporaryFileHasGoneSavesTheRunsLines) {
+  clickMenu(mainWindow().mouseLabel);
+  click(platform::instance<MousePage>().doneButton, Qt::LeftButton, QPoint(2, 2));
+  ASSERT_TRUE(QFile::remove(tempFilePath()));
+  const QString chosen = inTemp(QStringLiteral("after.cfg"));
+  dialogs_.saveAnswers.push_back(chosen);
+  clickMenu(mainWindow().saveLabel);
+  EXPECT_TRUE(dialogs_.boxes.empty());
+  EXPECT_EQ(readFile(chosen), fresh() + "\r\n// [ Mouse Setting ] \r\nline\r\n");
+  EXPECT_EQ(endRequests_, 1);
 }
 
 }  // namespace
