@@ -1,7 +1,8 @@
 // The windows look the same on every desktop: a desktop theme with a dark
-// palette and another style (qt6ct with its "darker" colours, and
-// QT_STYLE_OVERRIDE) changes no pixel of any window. The themed run is a
-// process of its own, since a theme is taken up when the application starts.
+// palette and another style (qt6ct with its "darker" colours and
+// QT_STYLE_OVERRIDE; GNOME's GTK theme with Adwaita's dark variant) changes no
+// pixel of any window. The themed run is a process of its own, since a theme is
+// taken up when the application starts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,12 +14,16 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms.h"
 #include "shell/main_window.h"
 #include "support/gui_actions.h"
 #include "support/wizard_test.h"
+#include "support/x_display.h"
 #include "widgets/caption.h"
 
 namespace {
@@ -75,32 +80,73 @@ std::vector<Shot> grabEveryWindow() {
   return shots;
 }
 
-class LookTest : public testing_support::PagesTest {};
+// A desktop whose theme would have the windows drawn otherwise.
+struct Desktop {
+  const char* name;
+  const char* themePlugin;  // in Qt's platformthemes folder
+  std::vector<std::pair<const char*, const char*>> environment;
+  // The theme's settings, under the case's own configuration folder.
+  const char* settingsFile = nullptr;
+  const char* settings = nullptr;
+  // GTK reads its theme from an X display, so the case gives it one while Qt
+  // itself stays offscreen like the plain run.
+  bool gtk = false;
+};
 
-TEST_F(LookTest, DarkDesktopThemeAndAnotherStyleChangeNoPixel) {
+void PrintTo(const Desktop& desktop, std::ostream* os) { *os << desktop.name; }
+
+const Desktop kDesktops[] = {
+    {"Qt6ctDarkerAndWindowsStyle",
+     "libqt6ct.so",
+     {{"QT_QPA_PLATFORMTHEME", "qt6ct"}, {"QT_STYLE_OVERRIDE", "windows"}},
+     "qt6ct/qt6ct.conf",
+     "[Appearance]\n"
+     "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+     "custom_palette=true\n"
+     "style=Fusion\n"},
+    {"GnomeAdwaitaDark",
+     "libqgtk3.so",
+     {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}},
+     nullptr,
+     nullptr,
+     true},
+};
+
+class LookTest : public testing_support::PagesTest,
+                 public ::testing::WithParamInterface<Desktop> {};
+
+TEST_P(LookTest, DarkDesktopThemeChangesNoPixel) {
+  const Desktop& desktop = GetParam();
   const testing_support::HandedFolder folder(kFolderVariable);
   ASSERT_TRUE(folder.isValid());
   const bool inThemedRun = folder.inChild();
   std::vector<Shot> plain;
+  std::optional<testing_support::XDisplay> display;
   if (!inThemedRun) {
     const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                           QStringLiteral("/platformthemes/libqt6ct.so");
-    ASSERT_TRUE(QFileInfo::exists(plugin)) << "qt6ct is not installed (tools/install_packages.sh)";
+                           QStringLiteral("/platformthemes/") +
+                           QString::fromLatin1(desktop.themePlugin);
+    ASSERT_TRUE(QFileInfo::exists(plugin))
+        << desktop.themePlugin << " is not installed (tools/install_packages.sh)";
     plain = grabEveryWindow();
     ASSERT_EQ(plain.size(), 9U);
-    // qt6ct's settings, in a configuration folder of the test's own.
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("config/qt6ct")));
-    QFile settings(folder.filePath(QStringLiteral("config/qt6ct/qt6ct.conf")));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(
-        "[Appearance]\n"
-        "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
-        "custom_palette=true\n"
-        "style=Fusion\n");
-    settings.close();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
-    qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
-    qputenv("QT_STYLE_OVERRIDE", "windows");
+    // The theme's settings in a configuration folder of the test's own, so the
+    // machine's own settings play no part.
+    const QString config = folder.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir(config).mkpath(QStringLiteral(".")));
+    if (desktop.settingsFile != nullptr) {
+      const QString settingsPath = QDir(config).filePath(QString::fromLatin1(desktop.settingsFile));
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsPath).path()));
+      testing_support::writeFile(settingsPath, desktop.settings);
+    }
+    if (desktop.gtk) {
+      const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+      display.emplace(testing_support::XDisplay::Options{});
+      ASSERT_EQ(display->error(), QString());
+      qputenv("QT_QPA_PLATFORM", platform);
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    for (const auto& [name, value] : desktop.environment) qputenv(name, value);
   }
   EXPECT_EXIT(
       {
@@ -113,9 +159,8 @@ TEST_F(LookTest, DarkDesktopThemeAndAnotherStyleChangeNoPixel) {
       },
       ::testing::ExitedWithCode(0), "");
   if (inThemedRun) return;
-  for (const char* name : {"XDG_CONFIG_HOME", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"}) {
-    qunsetenv(name);
-  }
+  qunsetenv("XDG_CONFIG_HOME");
+  for (const auto& [name, value] : desktop.environment) qunsetenv(name);
 
   for (const Shot& shot : plain) {
     SCOPED_TRACE(shot.name.toStdString());
@@ -131,5 +176,8 @@ TEST_F(LookTest, DarkDesktopThemeAndAnotherStyleChangeNoPixel) {
     EXPECT_EQ(differing, 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, LookTest, ::testing::ValuesIn(kDesktops),
+                         [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace
