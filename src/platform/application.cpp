@@ -3,12 +3,13 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QTranslator>
 #include <QtGlobal>
 #include <exception>
@@ -87,6 +88,25 @@ QPalette lightPalette() {
   return palette;
 }
 
+// Fusion, with what it would ask the platform theme fixed as a bare X server
+// answers: GNOME's theme puts Cancel before OK in the boxes.
+class ProgramStyle final : public QProxyStyle {
+ public:
+  ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    switch (hint) {
+      case SH_DialogButtonLayout:
+        return QDialogButtonBox::WinLayout;
+      case SH_DialogButtonBox_ButtonsHaveIcons:
+        return 1;
+      default:
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+  }
+};
+
 // Runs before QApplication's constructor, which opens the display.
 int& beforeTheDisplay(int& argc, char** argv) {
   prepareWindowSystem(argc, argv);
@@ -106,7 +126,7 @@ Application::Application(int& argc, char** argv)
   // QT_STYLE_OVERRIDE: Fusion with the program's light palette and Qt's plain
   // "Sans Serif" for the boxes Qt makes. Every colour and face of the windows
   // is set on their controls; these only fill in what those leave to the style.
-  setStyle(QStringLiteral("Fusion"));
+  setStyle(new ProgramStyle);
   setPalette(lightPalette());
   setFont(QFont(QStringLiteral("Sans Serif"), 9));
   // Closing windows never ends the program by itself; unloadWindow and endProgram do.

@@ -1,30 +1,37 @@
 // The windows look the same on every desktop: a desktop theme with a dark
 // palette and another style (qt6ct with its "darker" colours and
 // QT_STYLE_OVERRIDE; GNOME's GTK theme with Adwaita's dark variant) changes no
-// pixel of any window. The themed run is a process of its own, since a theme is
-// taken up when the application starts.
+// pixel of any window or of the program's own boxes. The themed run is a
+// process of its own, since a theme is taken up when the application starts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "purchase/keyboard_window.h"
 #include "shell/main_window.h"
 #include "support/gui_actions.h"
 #include "support/wizard_test.h"
 #include "support/x_display.h"
 #include "widgets/caption.h"
+#include "widgets/colored_button.h"
 
 namespace {
 
@@ -43,12 +50,34 @@ QImage grabbed(QWidget& window) {
   return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The main window, then each page as its menu label opens it (the purchase
-// label opens two windows), in the order of the labels; each page is closed by
-// its "Done", the one button every page has.
+// A box of the program's own, as the gesture opens it: grabbed once it is
+// open, then cancelled.
+Shot grabbedBox(const QString& name, const std::function<void()>& gesture) {
+  Shot shot{name, QImage()};
+  QTimer whileOpen;
+  whileOpen.setSingleShot(true);
+  QObject::connect(&whileOpen, &QTimer::timeout, [&shot] {
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      shot.image = grabbed(*box);
+      box->reject();
+    }
+  });
+  whileOpen.start(0);
+  gesture();
+  if (shot.image.isNull()) ADD_FAILURE() << name.toStdString() << ": no box opened";
+  return shot;
+}
+
+// The main window and its credit box, then each page as its menu label opens
+// it (the purchase label opens two windows, and the keyboard window's
+// «Добавить» its box), in the order of the labels; each page is closed by its
+// "Done", the one button every page has.
 std::vector<Shot> grabEveryWindow() {
   std::vector<Shot> shots;
   shots.push_back({QStringLiteral("MainWindow"), grabbed(mainWindow())});
+  shots.push_back(grabbedBox(QStringLiteral("CreditBox"), [] {
+    QTest::mousePress(&mainWindow(), Qt::RightButton, Qt::NoModifier, QPoint(1, 1));
+  }));
   using shell::MainWindow;
   for (auto label : {&MainWindow::videoLabel, &MainWindow::soundLabel, &MainWindow::playerLabel,
                      &MainWindow::mouseLabel, &MainWindow::controlsLabel, &MainWindow::otherLabel,
@@ -67,6 +96,10 @@ std::vector<Shot> grabEveryWindow() {
     }
     for (QWidget* window : opened) {
       shots.push_back({QString::fromLatin1(window->metaObject()->className()), grabbed(*window)});
+      if (auto* keyboard = qobject_cast<purchase::KeyboardWindow*>(window)) {
+        shots.push_back(grabbedBox(QStringLiteral("NewKeyBox"),
+                                   [keyboard] { keyboard->addKeyButton->click(); }));
+      }
     }
     // "Done" completes the page and gives the menu back.
     for (auto* button : opened.front()->findChildren<QPushButton*>()) {
@@ -119,6 +152,8 @@ TEST_P(LookTest, DarkDesktopThemeChangesNoPixel) {
   const Desktop& desktop = GetParam();
   const testing_support::HandedFolder folder(kFolderVariable);
   ASSERT_TRUE(folder.isValid());
+  // The boxes the player gets, not the fixture's stand-ins.
+  platform::setDialogs(nullptr);
   const bool inThemedRun = folder.inChild();
   std::vector<Shot> plain;
   std::optional<testing_support::XDisplay> display;
@@ -129,7 +164,7 @@ TEST_P(LookTest, DarkDesktopThemeChangesNoPixel) {
     ASSERT_TRUE(QFileInfo::exists(plugin))
         << desktop.themePlugin << " is not installed (tools/install_packages.sh)";
     plain = grabEveryWindow();
-    ASSERT_EQ(plain.size(), 9U);
+    ASSERT_EQ(plain.size(), 11U);
     // The theme's settings in a configuration folder of the test's own, so the
     // machine's own settings play no part.
     const QString config = folder.filePath(QStringLiteral("config"));
