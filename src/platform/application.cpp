@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleHints>
 #include <QTranslator>
 #include <QtGlobal>
 #include <exception>
@@ -110,9 +111,6 @@ class ProgramStyle final : public QProxyStyle {
 // Runs before QApplication's constructor, which opens the display.
 int& beforeTheDisplay(int& argc, char** argv) {
   prepareWindowSystem(argc, argv);
-  // The look is the program's own: the desktop's platform theme (qt6ct, KDE's,
-  // GNOME's) brings no palette, fonts or style sheet of its own.
-  QApplication::setDesktopSettingsAware(false);
   return argc;
 }
 
@@ -120,6 +118,13 @@ int& beforeTheDisplay(int& argc, char** argv) {
 
 Application::Application(int& argc, char** argv)
     : QApplication(beforeTheDisplay(argc, argv), argv) {
+  // The look is the program's own: from here on the desktop's platform theme
+  // (qt6ct, KDE's, GNOME's) brings no palette, fonts or style sheet of its own.
+  // Only from here: qt6ct reads its settings only when it is made for a program
+  // that follows the desktop, and otherwise answers with values it never set
+  // (no double click arrived, Ctrl+V and Home did nothing in a text box). What
+  // the theme says of input (double-click time, keys, wheel) stays the player's.
+  QApplication::setDesktopSettingsAware(false);
   windowSystemReady();
   setApplicationName(appTitle());
   // Every window is drawn the same whatever the desktop's style, palette or
@@ -129,6 +134,14 @@ Application::Application(int& argc, char** argv)
   setStyle(new ProgramStyle);
   setPalette(lightPalette());
   setFont(QFont(QStringLiteral("Sans Serif"), 9));
+  // Animations and hover highlights as without a desktop theme, which would
+  // turn them on or off.
+  setEffectEnabled(Qt::UI_General, true);
+  for (Qt::UIEffect effect : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo,
+                              Qt::UI_AnimateTooltip, Qt::UI_FadeTooltip, Qt::UI_AnimateToolBox}) {
+    setEffectEnabled(effect, false);
+  }
+  styleHints()->setUseHoverEffects(true);
   // Closing windows never ends the program by itself; unloadWindow and endProgram do.
   setQuitOnLastWindowClosed(false);
   installFonts();
