@@ -12,6 +12,9 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb
 if [ "${1:-}" = "--ci" ]; then
   # The checks CI runs besides the tests, and the installed desktop entry's check.
   packages+=(clang-format clang-tidy git desktop-file-utils)
+  # The sans face of GNOME's and KDE's desktops, so the tests also run as on a
+  # player's desktop; they pass with and without it.
+  packages+=(fonts-noto-core)
 fi
 
 missing=()
