@@ -44,6 +44,11 @@ class LeavingOutValidator final : public QValidator {
   bool (*leftOut_)(QChar);
 };
 
+// The buttons' captions are the boxes' own: a desktop's theme (GNOME's, KDE's)
+// would give them its own, with mnemonics ("&OK").
+QString okCaption() { return QStringLiteral("OK"); }
+QString cancelCaption() { return QStringLiteral("Отмена"); }
+
 // One OK button, no icon.
 void setUpBox(QMessageBox& box, const QString& prompt, const std::optional<QString>& title) {
   box.setIcon(QMessageBox::NoIcon);
@@ -51,6 +56,7 @@ void setUpBox(QMessageBox& box, const QString& prompt, const std::optional<QStri
   box.setText(shownPrompt(prompt));
   box.setWindowTitle(shownTitle(title));
   box.setStandardButtons(QMessageBox::Ok);
+  box.button(QMessageBox::Ok)->setText(okCaption());
   box.button(QMessageBox::Ok)->setIcon(QIcon());
 }
 
@@ -77,6 +83,8 @@ class QtDialogs final : public Dialogs {
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(shownPrompt(prompt));
     box.setWindowTitle(shownTitle(title));
+    box.setOkButtonText(okCaption());
+    box.setCancelButtonText(cancelCaption());
     // What the box shows is what the answer holds: no pasted line break. A
     // quote stays in sight, for the caller to refuse.
     if (auto* line = box.findChild<QLineEdit*>()) {

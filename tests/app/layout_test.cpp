@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ QColor systemColor(QPalette::ColorRole role) { return QApplication::palette().co
 enum class Font {
   None,     // not part of the table
   Comic,    // "Comic Sans MS": the bundled Comic Relief
-  Sans,     // "MS Sans Serif": the system's sans serif
+  Sans,     // "MS Sans Serif": the program's substitutes for it
   Default,  // the control's default font
 };
 
@@ -135,6 +136,12 @@ QString familyOf(Font font) {
     case Font::Comic:
       return QStringLiteral("Comic Relief");
     case Font::Sans:
+      // The face itself where the machine has it, else Microsoft Sans Serif,
+      // else DejaVu Sans, and only then the desktop's sans serif.
+      for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
+          return QString::fromLatin1(family);
+      }
       return QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
     case Font::Default:
       return QFontInfo(QApplication::font()).family();
@@ -554,9 +561,10 @@ TEST_F(LayoutTest, OtherPage) {
     return Row{name,       s,          left, 360,   255,          375, bgr(0x00800000),
                arrowColor, Font::None, 0,    false, Width::Exact, c};
   };
+  // The boxes keep the platform's default font, which for a box is "MS Sans Serif".
   const auto box = [c](const char* name, widgets::OneLineBox* t, int left) {
-    return Row{name,          t, left,  720,          375, 285, bgr(0x00000000), bgr(0x00FFFFC0),
-               Font::Default, 0, false, Width::Exact, c};
+    return Row{name,       t, left,  720,          375, 285, bgr(0x00000000), bgr(0x00FFFFC0),
+               Font::Sans, 0, false, Width::Exact, c};
   };
   rows.push_back({"consoleColorPicker", c, 4920, 7080, 1935, 1215, bgr(0x00000000)});
   rows.push_back(letter("redLetter", c->redLetter, 30, 180, 0x000000FF));

@@ -1,25 +1,37 @@
 // The windows look the same on every desktop: a desktop theme with a dark
-// palette and another style (qt6ct with its "darker" colours, and
-// QT_STYLE_OVERRIDE) changes no pixel of any window. The themed run is a
+// palette and another style (qt6ct with its "darker" colours and
+// QT_STYLE_OVERRIDE; GNOME's GTK theme with Adwaita's dark variant) changes no
+// pixel of any window or of the program's own boxes. The themed run is a
 // process of its own, since a theme is taken up when the application starts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "purchase/keyboard_window.h"
 #include "shell/main_window.h"
 #include "support/gui_actions.h"
 #include "support/wizard_test.h"
+#include "support/x_display.h"
 #include "widgets/caption.h"
+#include "widgets/colored_button.h"
 
 namespace {
 
@@ -38,12 +50,34 @@ QImage grabbed(QWidget& window) {
   return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The main window, then each page as its menu label opens it (the purchase
-// label opens two windows), in the order of the labels; each page is closed by
-// its "Done", the one button every page has.
+// A box of the program's own, as the gesture opens it: grabbed once it is
+// open, then cancelled.
+Shot grabbedBox(const QString& name, const std::function<void()>& gesture) {
+  Shot shot{name, QImage()};
+  QTimer whileOpen;
+  whileOpen.setSingleShot(true);
+  QObject::connect(&whileOpen, &QTimer::timeout, [&shot] {
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      shot.image = grabbed(*box);
+      box->reject();
+    }
+  });
+  whileOpen.start(0);
+  gesture();
+  if (shot.image.isNull()) ADD_FAILURE() << name.toStdString() << ": no box opened";
+  return shot;
+}
+
+// The main window and its credit box, then each page as its menu label opens
+// it (the purchase label opens two windows, and the keyboard window's
+// «Добавить» its box), in the order of the labels; each page is closed by its
+// "Done", the one button every page has.
 std::vector<Shot> grabEveryWindow() {
   std::vector<Shot> shots;
   shots.push_back({QStringLiteral("MainWindow"), grabbed(mainWindow())});
+  shots.push_back(grabbedBox(QStringLiteral("CreditBox"), [] {
+    QTest::mousePress(&mainWindow(), Qt::RightButton, Qt::NoModifier, QPoint(1, 1));
+  }));
   using shell::MainWindow;
   for (auto label : {&MainWindow::videoLabel, &MainWindow::soundLabel, &MainWindow::playerLabel,
                      &MainWindow::mouseLabel, &MainWindow::controlsLabel, &MainWindow::otherLabel,
@@ -62,6 +96,10 @@ std::vector<Shot> grabEveryWindow() {
     }
     for (QWidget* window : opened) {
       shots.push_back({QString::fromLatin1(window->metaObject()->className()), grabbed(*window)});
+      if (auto* keyboard = qobject_cast<purchase::KeyboardWindow*>(window)) {
+        shots.push_back(grabbedBox(QStringLiteral("NewKeyBox"),
+                                   [keyboard] { keyboard->addKeyButton->click(); }));
+      }
     }
     // "Done" completes the page and gives the menu back.
     for (auto* button : opened.front()->findChildren<QPushButton*>()) {
@@ -75,32 +113,75 @@ std::vector<Shot> grabEveryWindow() {
   return shots;
 }
 
-class LookTest : public testing_support::PagesTest {};
+// A desktop whose theme would have the windows drawn otherwise.
+struct Desktop {
+  const char* name;
+  const char* themePlugin;  // in Qt's platformthemes folder
+  std::vector<std::pair<const char*, const char*>> environment;
+  // The theme's settings, under the case's own configuration folder.
+  const char* settingsFile = nullptr;
+  const char* settings = nullptr;
+  // GTK reads its theme from an X display, so the case gives it one while Qt
+  // itself stays offscreen like the plain run.
+  bool gtk = false;
+};
 
-TEST_F(LookTest, DarkDesktopThemeAndAnotherStyleChangeNoPixel) {
+void PrintTo(const Desktop& desktop, std::ostream* os) { *os << desktop.name; }
+
+const Desktop kDesktops[] = {
+    {"Qt6ctDarkerAndWindowsStyle",
+     "libqt6ct.so",
+     {{"QT_QPA_PLATFORMTHEME", "qt6ct"}, {"QT_STYLE_OVERRIDE", "windows"}},
+     "qt6ct/qt6ct.conf",
+     "[Appearance]\n"
+     "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+     "custom_palette=true\n"
+     "style=Fusion\n"},
+    {"GnomeAdwaitaDark",
+     "libqgtk3.so",
+     {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}},
+     nullptr,
+     nullptr,
+     true},
+};
+
+class LookTest : public testing_support::PagesTest,
+                 public ::testing::WithParamInterface<Desktop> {};
+
+TEST_P(LookTest, DarkDesktopThemeChangesNoPixel) {
+  const Desktop& desktop = GetParam();
   const testing_support::HandedFolder folder(kFolderVariable);
   ASSERT_TRUE(folder.isValid());
+  // The boxes the player gets, not the fixture's stand-ins.
+  platform::setDialogs(nullptr);
   const bool inThemedRun = folder.inChild();
   std::vector<Shot> plain;
+  std::optional<testing_support::XDisplay> display;
   if (!inThemedRun) {
     const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                           QStringLiteral("/platformthemes/libqt6ct.so");
-    ASSERT_TRUE(QFileInfo::exists(plugin)) << "qt6ct is not installed (tools/install_packages.sh)";
+                           QStringLiteral("/platformthemes/") +
+                           QString::fromLatin1(desktop.themePlugin);
+    ASSERT_TRUE(QFileInfo::exists(plugin))
+        << desktop.themePlugin << " is not installed (tools/install_packages.sh)";
     plain = grabEveryWindow();
-    ASSERT_EQ(plain.size(), 9U);
-    // qt6ct's settings, in a configuration folder of the test's own.
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("config/qt6ct")));
-    QFile settings(folder.filePath(QStringLiteral("config/qt6ct/qt6ct.conf")));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(
-        "[Appearance]\n"
-        "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
-        "custom_palette=true\n"
-        "style=Fusion\n");
-    settings.close();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
-    qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
-    qputenv("QT_STYLE_OVERRIDE", "windows");
+    ASSERT_EQ(plain.size(), 11U);
+    // The theme's settings in a configuration folder of the test's own, so the
+    // machine's own settings play no part.
+    const QString config = folder.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir(config).mkpath(QStringLiteral(".")));
+    if (desktop.settingsFile != nullptr) {
+      const QString settingsPath = QDir(config).filePath(QString::fromLatin1(desktop.settingsFile));
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsPath).path()));
+      testing_support::writeFile(settingsPath, desktop.settings);
+    }
+    if (desktop.gtk) {
+      const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+      display.emplace(testing_support::XDisplay::Options{});
+      ASSERT_EQ(display->error(), QString());
+      qputenv("QT_QPA_PLATFORM", platform);
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    for (const auto& [name, value] : desktop.environment) qputenv(name, value);
   }
   EXPECT_EXIT(
       {
@@ -113,9 +194,8 @@ TEST_F(LookTest, DarkDesktopThemeAndAnotherStyleChangeNoPixel) {
       },
       ::testing::ExitedWithCode(0), "");
   if (inThemedRun) return;
-  for (const char* name : {"XDG_CONFIG_HOME", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"}) {
-    qunsetenv(name);
-  }
+  qunsetenv("XDG_CONFIG_HOME");
+  for (const auto& [name, value] : desktop.environment) qunsetenv(name);
 
   for (const Shot& shot : plain) {
     SCOPED_TRACE(shot.name.toStdString());
@@ -131,5 +211,8 @@ TEST_F(LookTest, DarkDesktopThemeAndAnotherStyleChangeNoPixel) {
     EXPECT_EQ(differing, 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, LookTest, ::testing::ValuesIn(kDesktops),
+                         [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace

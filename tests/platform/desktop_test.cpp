@@ -3,13 +3,20 @@
 // they land on whatever window is on top there.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bindings/controls_page.h"
 #include "pages/other_page.h"
@@ -42,14 +49,14 @@ QPoint onServer(QWidget* widget) {
   return at.toPoint();
 }
 
-// The player's clicks, through the server.
-void serverClick(QWidget* widget, int clicks = 1) {
+// The player's clicks, through the server, delayMs apart.
+void serverClick(QWidget* widget, int clicks = 1, int delayMs = 80) {
   const QPoint at = onServer(widget);
   bool ok = false;
   runTool(QStringLiteral("xdotool"),
           {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
            QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks),
-           QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")},
+           QStringLiteral("--delay"), QString::number(delayMs), QStringLiteral("1")},
           &ok);
   if (!ok) fail("xdotool could not click");
 }
@@ -104,6 +111,81 @@ TEST_F(DesktopTest, UnderMetacityAKeyCapturedOnTheControlsPageReachesTheFile) {
       },
       ::testing::ExitedWithCode(0), "");
 }
+
+// A desktop theme leaves the player's input working though the program draws
+// its own look: qt6ct, made for a program that leaves the desktop's settings
+// aside, reads none of them and used to answer with values it never set, so no
+// double click armed a key box (in the sanitizer build any two clicks did) and
+// a text box ignored Home and Ctrl+V.
+struct ThemeCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> environment;
+};
+
+void PrintTo(const ThemeCase& c, std::ostream* os) { *os << c.name; }
+
+class DesktopThemeTest : public DesktopTest, public ::testing::WithParamInterface<ThemeCase> {};
+
+TEST_P(DesktopThemeTest, DoubleClicksAndTextKeysWork) {
+  std::optional<XDisplay> display;
+  // The theme's settings as a fresh account has them, not this machine's.
+  std::optional<QTemporaryDir> config;
+  if (!inDisplayChild()) {
+    config.emplace();
+    ASSERT_TRUE(config->isValid());
+    display.emplace(XDisplay::Options{});
+    ASSERT_EQ(display->error(), QString());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config->path()));
+    for (const auto& [name, value] : GetParam().environment) qputenv(name, value);
+  }
+  EXPECT_EXIT(
+      {
+        shell::MainWindow& main = mainWindow();
+        waitShown(&main);
+        serverClick(main.controlsLabel);
+        auto& controls = platform::instance<bindings::ControlsPage>();
+        waitShown(&controls);
+        serverClick(controls.armTargets[0], 2);
+        if (!waitFor([&controls] { return controls.keyBoxes[0]->hasFocus(); })) {
+          fail("a double click did not arm the box");
+        }
+        serverKey(QStringLiteral("k"));
+        if (!waitFor([&controls] { return controls.keyBoxes[0]->text() == QStringLiteral("k"); })) {
+          fail("the key did not reach the box");
+        }
+        // Two clicks a second apart are two clicks.
+        serverClick(controls.armTargets[1], 2, 1000);
+        QTest::qWait(300);
+        if (controls.keyBoxes[1]->hasFocus()) fail("two slow clicks armed a box");
+        serverClick(controls.doneButton);
+        if (!waitFor([&main] { return !main.controlsLabel->isActive(); })) fail("Done missed");
+
+        serverClick(main.otherLabel);
+        auto& other = platform::instance<pages::OtherPage>();
+        waitShown(&other);
+        serverClick(other.nameBox);
+        QGuiApplication::clipboard()->setText(QStringLiteral("cd"));
+        for (const char* key : {"a", "b", "Home", "x", "End", "ctrl+v"}) {
+          serverKey(QString::fromLatin1(key));
+        }
+        if (!waitFor([&other] { return other.nameBox->text() == QStringLiteral("xabcd"); })) {
+          std::fprintf(stderr, "name box: %s\n", qPrintable(other.nameBox->text()));
+          fail("Home or Ctrl+V did not work in the name box");
+        }
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  if (inDisplayChild()) return;
+  qunsetenv("XDG_CONFIG_HOME");
+  for (const auto& [name, value] : GetParam().environment) qunsetenv(name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, DesktopThemeTest,
+    ::testing::Values(ThemeCase{"Qt6ct", {{"QT_QPA_PLATFORMTHEME", "qt6ct"}}},
+                      ThemeCase{"GnomeAdwaitaDark",
+                                {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}}}),
+    [](const ::testing::TestParamInfo<ThemeCase>& param) { return std::string(param.param.name); });
 
 // On a small or scaled screen every page lies on it, its top edge with "Done"
 // first; the purchase windows keep their order.
