@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/window_place.h"
+#include "platform/x11_window_hints.h"
 
 namespace platform {
 namespace {
@@ -61,11 +62,23 @@ void scheduleDeletion() {
 AppWindow::AppWindow(StartUpPosition position, Role role)
     : QWidget(nullptr), position_(position), role_(role) {
   allWindows().push_back(this);
-  // The main window is a tool window, which X makes transient for the whole
-  // program, and some window managers (metacity, mutter) keep such a window
-  // above every window of the program that is no transient itself. A page's
-  // window is therefore a transient one: a dialog, owned by the main window.
-  if (role == Role::Page) setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  switch (role) {
+    case Role::Standalone:
+      break;
+    // A normal window, not a tool window: metacity and mutter keep a tool
+    // window above every window of the program that has no tool or dialog
+    // type, a page too. Its taskbar button is taken away before it is mapped.
+    case Role::Main:
+      setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint);
+      break;
+    // A dialog to Qt, which then makes the main window its owner (WM_TRANSIENT_FOR)
+    // before the window is mapped, so every window manager keeps it above the
+    // main window; announced to the window manager as a normal window.
+    case Role::Page:
+      setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+      break;
+  }
 }
 
 AppWindow::~AppWindow() { std::erase(allWindows(), this); }
@@ -78,9 +91,11 @@ void AppWindow::mousePressEvent(QMouseEvent* event) {
 void AppWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 // Runs before the native window is mapped, so the window manager gets the
-// place and the owner with the window.
+// place, the owner and what it is told of the window with the window. (A
+// spontaneous one comes when the window system shows a window already mapped.)
 void AppWindow::showEvent(QShowEvent* event) {
   if (role_ == Role::Page) stackAboveMainWindow();
+  if (!event->spontaneous()) tellWindowManager();
   if (!shownOnce_) {
     shownOnce_ = true;
     placeOnScreen();
@@ -114,6 +129,21 @@ void AppWindow::stackAboveMainWindow() {
     if (form->role_ != Role::Main || form->isUnloaded()) continue;
     if (QWindow* main = form->windowHandle()) own->setTransientParent(main);
     return;
+  }
+}
+
+void AppWindow::tellWindowManager() {
+  const QWindow* own = windowHandle();
+  if (own == nullptr) return;
+  switch (role_) {
+    case Role::Standalone:
+      break;
+    case Role::Main:
+      x11LeaveOutOfTaskbar(*own);
+      break;
+    case Role::Page:
+      x11AnnounceAsNormalWindow(*own);
+      break;
   }
 }
 

@@ -24,8 +24,12 @@ class AppWindow : public QWidget {
   // How the window stands among the program's others.
   enum class Role {
     Standalone,
-    Main,  // the menu the pages are opened from
-    Page,  // a page's window: no frame, and stacked above the main window
+    // The menu the pages are opened from: a title bar with the caption and the
+    // close box only, and no button in the taskbar.
+    Main,
+    // A page's window: no frame, owned by the main window and stacked above it,
+    // with a taskbar button of its own.
+    Page,
   };
 
   explicit AppWindow(StartUpPosition position = StartUpPosition::Manual,
@@ -61,6 +65,7 @@ class AppWindow : public QWidget {
 
   void placeOnScreen();
   void stackAboveMainWindow();
+  void tellWindowManager();
 
   State state_ = State::New;
   StartUpPosition position_;

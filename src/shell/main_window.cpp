@@ -56,9 +56,7 @@ const QString MainWindow::kCreditText = QStringLiteral("    Made by Zelkarin");
 
 MainWindow::MainWindow() : platform::AppWindow(StartUpPosition::CenterScreen, Role::Main) {
   setWindowTitle(QStringLiteral("Vesmir"));
-  // A tool window: thin title bar with the close box only, no taskbar button.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  // Its role gives it a title bar with the close box only and no taskbar button.
   setFixedSize(platform::twipsToPixels(kWindowWidth), platform::twipsToPixels(kWindowHeight));
   platform::setBackColor(this, palette::kBlack);
 

@@ -2,10 +2,13 @@
 // screen may be small: the player's clicks go through the server (xdotool), so
 // they land on whatever window is on top there.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +68,20 @@ void serverKey(const QString& key) {
   bool ok = false;
   runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), key}, &ok);
   if (!ok) fail("xdotool could not press a key");
+}
+
+// Alt+Tab as a hand presses it: Alt held a moment before Tab and after it. The
+// window manager grabs the keyboard once it sees Tab, and a release of Alt that
+// came before its grab would leave it switching for ever.
+void serverAltTab() {
+  bool ok = false;
+  runTool(
+      QStringLiteral("xdotool"),
+      {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("sleep"),
+       QStringLiteral("0.1"), QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("sleep"),
+       QStringLiteral("0.1"), QStringLiteral("keyup"), QStringLiteral("alt")},
+      &ok);
+  if (!ok) fail("xdotool could not press Alt+Tab");
 }
 
 // Shown, mapped and framed by the window manager, so its place is final.
@@ -186,6 +203,119 @@ INSTANTIATE_TEST_SUITE_P(
                       ThemeCase{"GnomeAdwaitaDark",
                                 {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}}}),
     [](const ::testing::TestParamInfo<ThemeCase>& param) { return std::string(param.param.name); });
+
+// The windows a property of the root window lists, as the window manager
+// keeps it: _NET_CLIENT_LIST_STACKING from the bottom up, _NET_ACTIVE_WINDOW.
+QList<WId> rootWindows(const char* property) {
+  const QString text =
+      runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(property)});
+  static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+  QList<WId> windows;
+  for (const QRegularExpressionMatch& match : id.globalMatch(text)) {
+    windows.append(WId(match.captured().toULongLong(nullptr, 16)));
+  }
+  return windows;
+}
+
+WId activeWindow() {
+  const QList<WId> active = rootWindows("_NET_ACTIVE_WINDOW");
+  return active.isEmpty() ? 0 : active.first();
+}
+
+// Whether `lower` lies under `upper` in the window manager's stacking order.
+bool stackedUnder(WId lower, WId upper) {
+  const QList<WId> stacking = rootWindows("_NET_CLIENT_LIST_STACKING");
+  return stacking.contains(lower) && stacking.indexOf(lower) < stacking.indexOf(upper);
+}
+
+bool skipsTaskbar(WId window) {
+  return runTool(QStringLiteral("xprop"),
+                 {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")})
+      .contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
+struct WindowManagerCase {
+  const char* name;
+  QStringList command;
+};
+
+void PrintTo(const WindowManagerCase& c, std::ostream* os) { *os << c.name; }
+
+class CoveredPageTest : public DesktopTest,
+                        public ::testing::WithParamInterface<WindowManagerCase> {};
+
+// A page that another program's maximised window covers comes back with Alt+Tab
+// and has a taskbar button of its own (the main window has none), and a click
+// on it keeps it above the main window. Under metacity, mutter and xfwm4 a
+// page that was a dialog owned by the main window was kept out of both.
+TEST_P(CoveredPageTest, AltTabBringsThePageBackFromAnotherProgram) {
+  std::optional<XDisplay> display;
+  if (!inDisplayChild()) {
+    display.emplace(XDisplay::Options{{1024, 768}, GetParam().command});
+    ASSERT_EQ(display->error(), QString());
+  }
+  EXPECT_EXIT(
+      {
+        shell::MainWindow& main = mainWindow();
+        waitShown(&main);
+        serverClick(main.controlsLabel);
+        auto& page = platform::instance<bindings::ControlsPage>();
+        waitShown(&page);
+        const WId pageId = page.winId();
+        const WId mainId = main.winId();
+        if (!waitFor([pageId] { return rootWindows("_NET_CLIENT_LIST").contains(pageId); })) {
+          fail("the page is not among the desktop's windows");
+        }
+        if (skipsTaskbar(pageId)) fail("the page has no taskbar button");
+        if (!skipsTaskbar(mainId)) fail("the main window has a taskbar button");
+
+        QProcess otherProgram;
+        // It outlives this child when a check fails, and must not keep the
+        // death test's pipe open: the case would wait for it for ever. It ends
+        // with the server.
+        otherProgram.setChildProcessModifier([] { ::close_range(3, ~0U, 0); });
+        otherProgram.start(QStringLiteral("xterm"), {QStringLiteral("-maximized")});
+        WId otherId = 0;
+        const bool covered = waitFor([&] {
+          for (WId window : rootWindows("_NET_CLIENT_LIST")) {
+            if (window != pageId && window != mainId) otherId = window;
+          }
+          return otherId != 0 && activeWindow() == otherId && stackedUnder(pageId, otherId);
+        });
+        if (!covered) fail("the other program's window did not come over the page");
+        serverAltTab();
+        if (!waitFor([&] { return activeWindow() == pageId && stackedUnder(otherId, pageId); })) {
+          fail("Alt+Tab did not bring the page back");
+        }
+        // Row 5's box, where the page lies over the main window.
+        if (!page.frameGeometry().intersects(main.frameGeometry())) fail("no overlap to test");
+        serverClick(page.armTargets[4], 2);
+        if (!waitFor([&page] { return page.keyBoxes[4]->hasFocus(); })) fail("the click missed");
+        if (!stackedUnder(mainId, pageId)) fail("the page went under the main window");
+        otherProgram.kill();
+        otherProgram.waitForFinished();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// xfwm4 does not start without a session bus, and mutter leans on one: each
+// gets a bus of its own, not the desktop's.
+INSTANTIATE_TEST_SUITE_P(
+    WindowManagers, CoveredPageTest,
+    ::testing::Values(
+        WindowManagerCase{"Metacity", {QStringLiteral("metacity"), QStringLiteral("--sm-disable")}},
+        WindowManagerCase{
+            "Mutter",
+            {QStringLiteral("dbus-run-session"), QStringLiteral("--"), QStringLiteral("mutter"),
+             QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")}},
+        WindowManagerCase{"Xfwm4",
+                          {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
+                           QStringLiteral("xfwm4"), QStringLiteral("--compositor=off")}},
+        WindowManagerCase{"Openbox", {QStringLiteral("openbox")}}),
+    [](const ::testing::TestParamInfo<WindowManagerCase>& param) {
+      return std::string(param.param.name);
+    });
 
 // On a small or scaled screen every page lies on it, its top edge with "Done"
 // first; the purchase windows keep their order.

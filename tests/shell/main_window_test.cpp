@@ -65,7 +65,8 @@ class MainWindowTest : public testing_support::WizardTest {
 TEST_F(MainWindowTest, KindOfWindowAndCaptions) {
   MainWindow& w = mainWindow();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Vesmir"));
-  EXPECT_TRUE(w.windowFlags() & Qt::Tool);
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowTitleHint);
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
 

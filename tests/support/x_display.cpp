@@ -18,8 +18,10 @@ namespace {
 constexpr char kChildMark[] = "VESMIR_X_DISPLAY_CHILD";
 
 // Forks and executes; argv and the environment are made before the fork, so
-// the child calls nothing but dup2 and exec (the parent has Qt's threads).
-pid_t spawn(const QStringList& command, int keepFd) {
+// the child calls nothing but setpgid, dup2 and exec (the parent has Qt's
+// threads). A program in a group of its own is ended whole by stop(); one left
+// in the test's group ends with the test when it is interrupted (Ctrl+C).
+pid_t spawn(const QStringList& command, int keepFd, bool ownGroup) {
   std::vector<QByteArray> words;
   words.reserve(std::size_t(command.size()));
   for (const QString& word : command) words.push_back(word.toLocal8Bit());
@@ -30,6 +32,7 @@ pid_t spawn(const QStringList& command, int keepFd) {
   const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
   const pid_t pid = ::fork();
   if (pid == 0) {
+    if (ownGroup) ::setpgid(0, 0);
     // The server's and window manager's chatter is not the test's.
     if (devNull >= 0) {
       ::dup2(devNull, STDOUT_FILENO);
@@ -39,13 +42,16 @@ pid_t spawn(const QStringList& command, int keepFd) {
     ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
+  // Also here, so the group is there whichever of the two runs first.
+  if (pid > 0 && ownGroup) ::setpgid(pid, pid);
   if (devNull >= 0) ::close(devNull);
   return pid;
 }
 
 void stop(pid_t& pid) {
   if (pid <= 0) return;
-  ::kill(pid, SIGTERM);
+  // The whole group, where it has one of its own.
+  if (::kill(-pid, SIGTERM) != 0) ::kill(pid, SIGTERM);
   int status = 0;
   ::waitpid(pid, &status, 0);
   pid = -1;
@@ -76,7 +82,7 @@ XDisplay::XDisplay(const Options& options) {
   server_ = spawn({QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(ready[1]),
                    QStringLiteral("-screen"), QStringLiteral("0"), screen,
                    QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-                  ready[1]);
+                  ready[1], false);
   ::close(ready[1]);
   QByteArray number;
   pollfd wait{ready[0], POLLIN, 0};
@@ -99,7 +105,10 @@ XDisplay::XDisplay(const Options& options) {
   qputenv(kChildMark, "1");
 
   if (options.windowManager.isEmpty()) return;
-  windowManager_ = spawn(options.windowManager, -1);
+  // Its own group: one started through dbus-run-session has a bus and the window
+  // manager itself under it, which the wrapper does not stop when it is stopped.
+  // It ends with the server in any case.
+  windowManager_ = spawn(options.windowManager, -1, true);
   // Managing once it names itself on the root window.
   const QDeadlineTimer deadline(10000);
   while (!deadline.hasExpired()) {

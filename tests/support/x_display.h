@@ -19,7 +19,8 @@ class XDisplay {
  public:
   struct Options {
     QSize screen{1024, 768};
-    // Started after the server, with its own options: {"metacity", "--sm-disable"}.
+    // Started after the server, with its own options: {"metacity", "--sm-disable"};
+    // one that needs a session bus of its own through dbus-run-session.
     QStringList windowManager;
   };
 
