@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -94,6 +95,27 @@ void waitShown(QWidget* window) {
 
 class DesktopTest : public testing_support::PagesTest {};
 
+// The main window once it is up, then «Управление» opened through the server.
+bindings::ControlsPage& openControlsPage(shell::MainWindow& main) {
+  waitShown(&main);
+  serverClick(main.controlsLabel);
+  auto& page = platform::instance<bindings::ControlsPage>();
+  waitShown(&page);
+  return page;
+}
+
+// A double click arms the box of `box`, then `key` is pressed into it.
+void captureKey(bindings::ControlsPage& page, std::size_t box, const QString& key) {
+  serverClick(page.armTargets[box], 2);
+  if (!waitFor([&page, box] { return page.keyBoxes[box]->hasFocus(); })) {
+    fail("a double click did not arm the box");
+  }
+  serverKey(key);
+  if (!waitFor([&page, box, &key] { return page.keyBoxes[box]->text() == key; })) {
+    fail("the key did not reach the box");
+  }
+}
+
 // Under GNOME's window manager the main window, a tool window, used to stay
 // above every page and take the clicks meant for the page.
 TEST_F(DesktopTest, UnderMetacityAKeyCapturedOnTheControlsPageReachesTheFile) {
@@ -106,19 +128,10 @@ TEST_F(DesktopTest, UnderMetacityAKeyCapturedOnTheControlsPageReachesTheFile) {
   EXPECT_EXIT(
       {
         shell::MainWindow& main = mainWindow();
-        waitShown(&main);
-        serverClick(main.controlsLabel);
-        auto& page = platform::instance<bindings::ControlsPage>();
-        waitShown(&page);
+        auto& page = openControlsPage(main);
         // Row 5, "Next weapon": its primary box lies where the main window is.
-        QWidget* box = page.keyBoxes[4];
         if (!page.frameGeometry().intersects(main.frameGeometry())) fail("no overlap to test");
-        serverClick(page.armTargets[4], 2);
-        if (!waitFor([box] { return box->hasFocus(); })) fail("the box was not armed");
-        serverKey(QStringLiteral("k"));
-        if (!waitFor([&page] { return page.keyBoxes[4]->text() == QStringLiteral("k"); })) {
-          fail("the key did not reach the box");
-        }
+        captureKey(page, 4, QStringLiteral("k"));
         serverClick(page.doneButton);
         if (!waitFor([&main] { return !main.controlsLabel->isActive(); })) fail("Done missed");
         if (!tempFileBytes().endsWith("\r\n// [ Commands ] \r\nbind \"k\" \"invnext\"\r\n")) {
@@ -158,18 +171,8 @@ TEST_P(DesktopThemeTest, DoubleClicksAndTextKeysWork) {
   EXPECT_EXIT(
       {
         shell::MainWindow& main = mainWindow();
-        waitShown(&main);
-        serverClick(main.controlsLabel);
-        auto& controls = platform::instance<bindings::ControlsPage>();
-        waitShown(&controls);
-        serverClick(controls.armTargets[0], 2);
-        if (!waitFor([&controls] { return controls.keyBoxes[0]->hasFocus(); })) {
-          fail("a double click did not arm the box");
-        }
-        serverKey(QStringLiteral("k"));
-        if (!waitFor([&controls] { return controls.keyBoxes[0]->text() == QStringLiteral("k"); })) {
-          fail("the key did not reach the box");
-        }
+        auto& controls = openControlsPage(main);
+        captureKey(controls, 0, QStringLiteral("k"));
         // Two clicks a second apart are two clicks.
         serverClick(controls.armTargets[1], 2, 1000);
         QTest::qWait(300);
@@ -257,10 +260,7 @@ TEST_P(CoveredPageTest, AltTabBringsThePageBackFromAnotherProgram) {
   EXPECT_EXIT(
       {
         shell::MainWindow& main = mainWindow();
-        waitShown(&main);
-        serverClick(main.controlsLabel);
-        auto& page = platform::instance<bindings::ControlsPage>();
-        waitShown(&page);
+        auto& page = openControlsPage(main);
         const WId pageId = page.winId();
         const WId mainId = main.winId();
         if (!waitFor([pageId] { return rootWindows("_NET_CLIENT_LIST").contains(pageId); })) {
