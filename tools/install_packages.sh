@@ -7,9 +7,10 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb
           libgtest-dev qt6-translations-l10n libbenchmark-dev
           qt6-wayland  # the windows natively on Wayland, where no X server is offered
           # For the tests: a real X server with window managers (dbus-run-session gives
-          # mutter and xfwm4 a bus of their own), another program's window, desktop
-          # themes (qt6ct; GNOME's GTK theme with Adwaita's dark variant).
-          xvfb x11-utils xdotool metacity openbox mutter xfwm4 dbus-daemon xterm
+          # mutter and xfwm4 a bus of their own; mutter composites with Mesa's software
+          # GL), another program's window, desktop themes (qt6ct; GNOME's GTK theme with
+          # Adwaita's dark variant).
+          xvfb x11-utils xdotool metacity openbox mutter xfwm4 dbus-daemon libgl1-mesa-dri xterm
           qt6ct qt6-gtk-platformtheme gnome-themes-extra)
 if [ "${1:-}" = "--ci" ]; then
   # The checks CI runs besides the tests, and the installed desktop entry's check.
